@@ -1,0 +1,5 @@
+#pragma once
+// The game library's name and version, shown by the program.
+namespace game {
+const char* gameName();
+}
