@@ -1,0 +1,134 @@
+#pragma once
+// The physics store: every collider's world shape, layer and flags, binned in two uniform grids (3D
+// shapes, and the 2D shapes of the x-y plane), with the exact queries over them. Queries skip
+// triggers, disabled colliders and colliders that hold the query's start (surface included); hits
+// at equal distance go to the lower collider id.
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/physics/Grid.h"
+#include "engine/physics/Prim.h"
+#include "engine/physics/Shapes.h"
+
+namespace eng {
+
+using ColliderId = uint32_t;
+inline constexpr ColliderId kNoCollider = 0xffffffffu;
+inline constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+struct ColliderDesc {
+    Shape shape = Sphere{};
+    int layer = 0;
+    bool isTrigger = false;
+    bool enabled = true;
+    int32_t body = -1;  // the body the collider moves with; -1 for a static collider
+};
+
+struct RayHit {
+    glm::vec3 point{0.0f};
+    glm::vec3 normal{0.0f};
+    float distance = 0.0f;  // along the ray; for a sphere cast the travel of its centre
+    ColliderId collider = kNoCollider;
+};
+
+struct RayHit2D {
+    glm::vec2 point{0.0f};
+    glm::vec2 normal{0.0f};
+    float distance = 0.0f;
+    ColliderId collider = kNoCollider;
+};
+
+class PhysicsWorld {
+public:
+    explicit PhysicsWorld(float cellSize = 1.0f) : cellSize_(cellSize) {}
+
+    ColliderId add(const ColliderDesc& desc);
+    void remove(ColliderId id);
+    bool alive(ColliderId id) const { return id < meta_.size() && meta_[id].alive; }
+    void setShape(ColliderId id, const Shape& shape);
+    void setLayer(ColliderId id, int layer);
+    void setTrigger(ColliderId id, bool isTrigger);
+    void setEnabled(ColliderId id, bool enabled);
+    void setBody(ColliderId id, int32_t body);
+    const ColliderDesc& desc(ColliderId id) const { return descs_[id]; }
+    const phys::Prim& prim(ColliderId id) const { return prims_[id]; }
+    // Ids in use lie below capacity().
+    size_t capacity() const { return meta_.size(); }
+    size_t count() const { return meta_.size() - free_.size(); }
+
+    // Closest hit of the ray (direction normalised here; a zero direction hits nothing).
+    std::optional<RayHit> raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance = kInfinity,
+                                  LayerMask mask = kDefaultRaycastLayers) const;
+    // One hit per collider along the ray, nearest first.
+    std::vector<RayHit> raycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance = kInfinity,
+                                   LayerMask mask = kDefaultRaycastLayers) const;
+    // First contact of a sphere moved from origin along direction; shapes it touches at the start
+    // are passed through.
+    std::optional<RayHit> sphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
+                                     float maxDistance = kInfinity, LayerMask mask = kDefaultRaycastLayers) const;
+    // Colliders touching the sphere, one entry each, by id.
+    std::vector<ColliderId> overlapSphere(const glm::vec3& center, float radius,
+                                          LayerMask mask = kDefaultRaycastLayers) const;
+    bool checkSphere(const glm::vec3& center, float radius, LayerMask mask = kDefaultRaycastLayers) const;
+    // Closest hit of a ray in the x-y plane against the 2D shapes.
+    std::optional<RayHit2D> raycast2D(const glm::vec2& origin, const glm::vec2& direction,
+                                      float maxDistance = kInfinity, LayerMask mask = kDefaultRaycastLayers) const;
+
+    // Enabled, non-trigger 3D colliders without a body on layers of the mask, by id.
+    void forEachStatic(LayerMask mask, const std::function<void(ColliderId, const Shape&, int layer)>& fn) const;
+
+    // Every live 3D collider (triggers and disabled ones included) whose bounds meet [lo, hi], once.
+    template <class F>
+    void forEachInBounds(const glm::vec3& lo, const glm::vec3& hi, F&& fn) const {
+        ensureGrids();
+        const uint32_t stamp = nextStamp();
+        auto visit = [&](uint32_t id) {
+            if (stamps_[id] == stamp) return;
+            stamps_[id] = stamp;
+            const phys::Prim& p = prims_[id];
+            if (p.lo.x <= hi.x && lo.x <= p.hi.x && p.lo.y <= hi.y && lo.y <= p.hi.y && p.lo.z <= hi.z &&
+                lo.z <= p.hi.z)
+                fn(ColliderId(id));
+        };
+        for (uint32_t id : overflow3_) visit(id);
+        grid3_.forEachCell(grid3_.clippedRange(lo, hi), [&](const phys::Grid::Cell& c) {
+            for (uint32_t id : c) visit(id);
+        });
+    }
+
+private:
+    struct Meta {
+        uint32_t queryBits = 0;  // the layer bit while the collider answers queries, else 0
+        bool alive = false;
+        bool inGrid = false;
+        phys::CellRange range;
+    };
+
+    void refreshBits(ColliderId id);
+    void place(ColliderId id) const;
+    void unplace(ColliderId id) const;
+    void ensureGrids() const;
+    void rebuild(bool flat) const;
+    uint32_t nextStamp() const;
+    phys::Grid& gridFor(ColliderId id) const { return prims_[id].flat ? grid2_ : grid3_; }
+    std::vector<uint32_t>& overflowFor(ColliderId id) const { return prims_[id].flat ? overflow2_ : overflow3_; }
+
+    float cellSize_;
+    std::vector<ColliderDesc> descs_;
+    std::vector<phys::Prim> prims_;
+    // Grid placement is rebuilt lazily on the next query, hence mutable.
+    mutable std::vector<Meta> meta_;
+    std::vector<ColliderId> free_;
+    mutable phys::Grid grid3_, grid2_;
+    mutable std::vector<uint32_t> overflow3_, overflow2_;  // outside the grid or too large for it
+    mutable bool rebuildNeeded_ = false;
+    mutable std::vector<uint32_t> stamps_;  // per collider: the last query that looked at it
+    mutable uint32_t stamp_ = 0;
+};
+
+} // namespace eng
