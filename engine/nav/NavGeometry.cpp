@@ -38,14 +38,13 @@ std::array<float, 10> NavBox::key() const {
 }
 
 NavBox navBoxForSphere(glm::vec3 center, float radius) {
-    return NavBox{center, glm::vec3(radius), glm::quat(1.0f, 0.0f, 0.0f, 0.0f)};
+    return NavBox{center, glm::identity<glm::quat>(), glm::vec3(radius)};
 }
 
 NavBox navBoxForCapsule(glm::vec3 a, glm::vec3 b, float radius) {
     const glm::vec3 axis = b - a;
     const float length = glm::length(axis);
-    NavBox box{(a + b) * 0.5f, glm::vec3(radius, length * 0.5f + radius, radius),
-               glm::quat(1.0f, 0.0f, 0.0f, 0.0f)};
+    NavBox box{(a + b) * 0.5f, glm::identity<glm::quat>(), glm::vec3(radius, length * 0.5f + radius, radius)};
     // The box's y runs along the capsule.
     if (length > 1e-6f) box.rotation = glm::rotation(glm::vec3(0.0f, 1.0f, 0.0f), axis / length);
     return box;

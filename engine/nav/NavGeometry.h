@@ -11,8 +11,8 @@ namespace eng {
 
 struct NavBox {
     glm::vec3 center{0.0f};
+    glm::quat rotation = glm::identity<glm::quat>();
     glm::vec3 halfExtents{0.5f};
-    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
 
     // The box's world-space corners; bit 0/1/2 of the index picks +x/+y/+z.
     std::array<glm::vec3, 8> corners() const;

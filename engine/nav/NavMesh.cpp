@@ -10,6 +10,7 @@
 #include <recastnavigation/Recast.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <set>
@@ -87,6 +88,32 @@ std::vector<NavBox> cleaned(const std::vector<NavBox>& boxes, size_t& dropped) {
     return out;
 }
 
+struct Bounds {
+    glm::vec3 min{0.0f};
+    glm::vec3 max{0.0f};
+};
+
+// One input box with what every tile build asks of it worked out once.
+struct Prepared {
+    const NavBox* box;
+    std::array<glm::vec3, 8> corners;
+    Bounds bounds;
+    glm::mat3 toLocal;  // world directions into the box's frame
+    bool solid;         // tall enough to hide a room an agent fits in
+
+    explicit Prepared(const NavBox& b) : box(&b), corners(b.corners()), toLocal(glm::mat3_cast(glm::conjugate(b.rotation))) {
+        b.bounds(bounds.min, bounds.max);
+        solid = bounds.max.y - bounds.min.y >= NavMesh::kAgentHeight - NavMesh::kCellHeight;
+    }
+
+    bool overlaps(const Bounds& b) const {
+        return bounds.min.x <= b.max.x && bounds.max.x >= b.min.x && bounds.min.y <= b.max.y &&
+               bounds.max.y >= b.min.y && bounds.min.z <= b.max.z && bounds.max.z >= b.min.z;
+    }
+};
+
+std::vector<Prepared> prepare(const std::vector<NavBox>& boxes) { return {boxes.begin(), boxes.end()}; }
+
 // Triangles of the boxes that touch one tile, each marked walkable or not.
 struct TriangleSoup {
     std::vector<float> verts;
@@ -94,17 +121,17 @@ struct TriangleSoup {
     std::vector<unsigned char> areas;
     bool anyWalkable = false;
 
-    void add(const NavBox& box, bool walkable) {
+    void add(const Prepared& p, bool walkable) {
         static constexpr int kFaces[6][4] = {{0, 2, 6, 4}, {1, 3, 7, 5}, {0, 1, 5, 4},
                                              {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 5, 7, 6}};
         static constexpr glm::vec3 kNormals[6] = {{-1, 0, 0}, {1, 0, 0}, {0, -1, 0},
                                                   {0, 1, 0},  {0, 0, -1}, {0, 0, 1}};
         static const float kWalkableNormalY = std::cos(glm::radians(NavMesh::kMaxSlope));
         const int base = static_cast<int>(verts.size() / 3);
-        for (const glm::vec3& c : box.corners()) verts.insert(verts.end(), {c.x, c.y, c.z});
+        for (const glm::vec3& c : p.corners) verts.insert(verts.end(), {c.x, c.y, c.z});
         for (int f = 0; f < 6; ++f) {
             // Only a floor's upward faces are walked on; the rest only block.
-            const bool up = walkable && (box.rotation * kNormals[f]).y > kWalkableNormalY;
+            const bool up = walkable && (p.box->rotation * kNormals[f]).y > kWalkableNormalY;
             const unsigned char area = up ? RC_WALKABLE_AREA : RC_NULL_AREA;
             anyWalkable = anyWalkable || up;
             const int* q = kFaces[f];
@@ -116,22 +143,22 @@ struct TriangleSoup {
 
 // Recast rasterizes surfaces only, so the inside of a box taller than an agent would read as a
 // hollow room. This fills each voxel column whose centre line passes through the box.
-void fillSolid(rcContext& ctx, rcHeightfield& hf, const NavBox& box, float topMargin) {
-    glm::vec3 lo, hi;
-    box.bounds(lo, hi);
-    const glm::quat toLocal = glm::conjugate(box.rotation);
-    const glm::vec3 up = toLocal * glm::vec3(0.0f, 1.0f, 0.0f);
+void fillSolid(rcContext& ctx, rcHeightfield& hf, const Prepared& p, float topMargin) {
+    const NavBox& box = *p.box;
     const float cs = hf.cs, ch = hf.ch;
     const float top = hf.bmax[1] - hf.bmin[1];
-    const int x0 = std::max(0, static_cast<int>(std::floor((lo.x - hf.bmin[0]) / cs)));
-    const int x1 = std::min(hf.width - 1, static_cast<int>(std::floor((hi.x - hf.bmin[0]) / cs)));
-    const int z0 = std::max(0, static_cast<int>(std::floor((lo.z - hf.bmin[2]) / cs)));
-    const int z1 = std::min(hf.height - 1, static_cast<int>(std::floor((hi.z - hf.bmin[2]) / cs)));
+    const int x0 = std::max(0, static_cast<int>(std::floor((p.bounds.min.x - hf.bmin[0]) / cs)));
+    const int x1 = std::min(hf.width - 1, static_cast<int>(std::floor((p.bounds.max.x - hf.bmin[0]) / cs)));
+    const int z0 = std::max(0, static_cast<int>(std::floor((p.bounds.min.z - hf.bmin[2]) / cs)));
+    const int z1 = std::min(hf.height - 1, static_cast<int>(std::floor((p.bounds.max.z - hf.bmin[2]) / cs)));
+    // Column centre lines as q + y * up in the box's frame, q stepping by a voxel along x and z.
+    const glm::vec3 up = p.toLocal[1];
+    const glm::vec3 stepX = p.toLocal[0] * cs, stepZ = p.toLocal[2] * cs;
+    const glm::vec3 first = p.toLocal * (glm::vec3(hf.bmin[0] + (x0 + 0.5f) * cs, 0.0f,
+                                                   hf.bmin[2] + (z0 + 0.5f) * cs) - box.center);
     for (int z = z0; z <= z1; ++z)
         for (int x = x0; x <= x1; ++x) {
-            // The centre line as q + y * up in the box's frame, clipped against its three slabs.
-            const glm::vec3 column(hf.bmin[0] + (x + 0.5f) * cs, 0.0f, hf.bmin[2] + (z + 0.5f) * cs);
-            const glm::vec3 q = toLocal * (column - box.center);
+            const glm::vec3 q = first + stepX * float(x - x0) + stepZ * float(z - z0);
             float y0 = -std::numeric_limits<float>::infinity(), y1 = std::numeric_limits<float>::infinity();
             bool inside = true;
             for (int i = 0; i < 3 && inside; ++i) {
@@ -156,18 +183,6 @@ void fillSolid(rcContext& ctx, rcHeightfield& hf, const NavBox& box, float topMa
             rcAddSpan(&ctx, hf, x, z, static_cast<unsigned short>(smin), static_cast<unsigned short>(smax),
                       RC_NULL_AREA, 1);
         }
-}
-
-struct Bounds {
-    glm::vec3 min{0.0f};
-    glm::vec3 max{0.0f};
-};
-
-bool overlaps(const NavBox& box, const Bounds& b) {
-    glm::vec3 lo, hi;
-    box.bounds(lo, hi);
-    return lo.x <= b.max.x && hi.x >= b.min.x && lo.y <= b.max.y && hi.y >= b.min.y && lo.z <= b.max.z &&
-           hi.z >= b.min.z;
 }
 
 // Collects the polygons a box query touches and keeps the one nearest to a point.
@@ -207,6 +222,7 @@ struct Nearest {
 
 struct NavMesh::Impl {
     NavBuildInput input;  // cleaned and sorted: what the current mesh was built from
+    std::vector<Prepared> floors, obstacles;  // views of input
     Bounds grid;          // tile space: x and z from the floors, y with headroom above them
     int tilesX = 0;
     int tilesZ = 0;
@@ -224,6 +240,12 @@ struct NavMesh::Impl {
         b.max.x = b.min.x + kTileSize;
         b.max.z = b.min.z + kTileSize;
         return b;
+    }
+
+    void setInput(NavBuildInput next) {
+        input = std::move(next);
+        floors = prepare(input.walkable);
+        obstacles = prepare(input.obstacles);
     }
 
     void removeTile(int tx, int tz) {
@@ -261,12 +283,13 @@ struct NavMesh::Impl {
         cfg.bmax[0] = area.max.x, cfg.bmax[1] = area.max.y, cfg.bmax[2] = area.max.z;
 
         TriangleSoup soup;
-        std::vector<const NavBox*> floors, obstacles;
-        for (const NavBox& b : input.walkable)
-            if (overlaps(b, area)) soup.add(b, true), floors.push_back(&b);
+        std::vector<const Prepared*> solids;
+        for (const Prepared& p : floors)
+            if (p.overlaps(area)) soup.add(p, true), solids.push_back(&p);
         if (!soup.anyWalkable) return;
-        for (const NavBox& b : input.obstacles)
-            if (overlaps(b, area)) soup.add(b, false), obstacles.push_back(&b);
+        const size_t floorSolids = solids.size();
+        for (const Prepared& p : obstacles)
+            if (p.overlaps(area)) soup.add(p, false), solids.push_back(&p);
 
         Heightfield hf(rcAllocHeightfield());
         if (!hf || !rcCreateHeightfield(&ctx, *hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
@@ -276,8 +299,8 @@ struct NavMesh::Impl {
                                   soup.tris.data(), soup.areas.data(), static_cast<int>(soup.areas.size()), *hf))
             return fail(tx, tz, "rasterization");
         // A floor's fill stops a voxel short of its top, so the top stays walkable.
-        for (const NavBox* b : floors) fillSolid(ctx, *hf, *b, kCellHeight);
-        for (const NavBox* b : obstacles) fillSolid(ctx, *hf, *b, 0.0f);
+        for (size_t i = 0; i < solids.size(); ++i)
+            if (solids[i]->solid) fillSolid(ctx, *hf, *solids[i], i < floorSolids ? kCellHeight : 0.0f);
         rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf);
         rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *hf);
 
@@ -366,7 +389,7 @@ NavMesh::~NavMesh() = default;
 void NavMesh::clear() {
     impl_->query.reset();
     impl_->mesh.reset();
-    impl_->input = {};
+    impl_->setInput({});
     impl_->tilesX = impl_->tilesZ = 0;
 }
 
@@ -374,22 +397,18 @@ bool NavMesh::build(const NavBuildInput& input) {
     clear();
     Impl& m = *impl_;
     size_t dropped = 0;
-    m.input.walkable = cleaned(input.walkable, dropped);
-    m.input.obstacles = cleaned(input.obstacles, dropped);
+    m.setInput({cleaned(input.walkable, dropped), cleaned(input.obstacles, dropped)});
     if (dropped > 0) Log::warning(fmt::format("Navigation build: skipped {} malformed shapes", dropped));
-    if (m.input.walkable.empty()) {
+    if (m.floors.empty()) {
         Log::warning("Navigation build: nothing walkable");
-        m.input = {};
+        m.setInput({});
         return false;
     }
 
-    Bounds floors;
-    m.input.walkable.front().bounds(floors.min, floors.max);
-    for (const NavBox& b : m.input.walkable) {
-        glm::vec3 lo, hi;
-        b.bounds(lo, hi);
-        floors.min = glm::min(floors.min, lo);
-        floors.max = glm::max(floors.max, hi);
+    Bounds floors = m.floors.front().bounds;
+    for (const Prepared& p : m.floors) {
+        floors.min = glm::min(floors.min, p.bounds.min);
+        floors.max = glm::max(floors.max, p.bounds.max);
     }
     m.grid = floors;
     // Voxel rows are placed so that the highest floor's top ends just under a row's top: the mesh
@@ -439,7 +458,7 @@ int NavMesh::rebuild(const NavBuildInput& input) {
     std::vector<NavBox> changed;
     std::set_symmetric_difference(m.input.obstacles.begin(), m.input.obstacles.end(), next.obstacles.begin(),
                                   next.obstacles.end(), std::back_inserter(changed));
-    m.input = std::move(next);
+    m.setInput(std::move(next));
 
     // Every tile whose bordered area a changed box reaches, in a fixed order.
     std::set<std::pair<int, int>> tiles;

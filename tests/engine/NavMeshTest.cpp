@@ -16,6 +16,8 @@ using spytest::navWall;
 
 namespace {
 
+const glm::quat kIdentity = glm::identity<glm::quat>();
+
 float pathLength(const std::vector<glm::vec3>& corners) {
     float length = 0.0f;
     for (size_t i = 1; i < corners.size(); ++i) length += glm::distance(corners[i - 1], corners[i]);
@@ -245,7 +247,7 @@ TEST_F(NavMeshTest, RebuildAfterRemovingAnObstacleOpensThePathAndTouchesOnlyItsT
 
 TEST_F(NavMeshTest, ObstacleTopsAreNeverWalkable) {
     // A wide block standing on the floor: its top is flat and roomy, yet not floor.
-    NavBuildInput in{{navFloor(0, 0, 12, 12)}, {NavBox{{6, 0.5f, 6}, {3, 0.5f, 3}}}};
+    NavBuildInput in{{navFloor(0, 0, 12, 12)}, {NavBox{{6, 0.5f, 6}, kIdentity, {3, 0.5f, 3}}}};
     ASSERT_TRUE(nav().build(in));
     EXPECT_FALSE(nav().samplePosition({6, 1.0f, 6}, 0.5f));
     const auto hit = nav().samplePosition({6, 1.0f, 6}, 5.0f);
@@ -256,7 +258,7 @@ TEST_F(NavMeshTest, ObstacleTopsAreNeverWalkable) {
 TEST_F(NavMeshTest, RotatedWallBlocksAlongItsLength) {
     // A wall 10 long turned 45 degrees about y, between two points on either side of it.
     const glm::quat turn = glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 1, 0));
-    NavBuildInput in{{navFloor(0, 0, 16, 16)}, {NavBox{{8, 1, 8}, {5, 1, 0.25f}, turn}}};
+    NavBuildInput in{{navFloor(0, 0, 16, 16)}, {NavBox{{8, 1, 8}, turn, {5, 1, 0.25f}}}};
     ASSERT_TRUE(nav().build(in));
     // Turned +45 degrees, +x goes to (1, 0, -1) / sqrt 2: the wall lies along x + z = 16.
     const glm::vec3 a(6.5f, 0, 6.5f), b(9.5f, 0, 9.5f);
@@ -268,7 +270,7 @@ TEST_F(NavMeshTest, RotatedWallBlocksAlongItsLength) {
 
 TEST_F(NavMeshTest, MalformedShapesAreSkipped) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    NavBuildInput in{{navFloor(0, 0, 10, 10)}, {NavBox{{nan, 1, 5}, {0.5f, 1, 0.5f}}, NavBox{{5, 1, 5}, {1, 1, 1}, glm::quat(0, 0, 0, 0)}}};
+    NavBuildInput in{{navFloor(0, 0, 10, 10)}, {NavBox{{nan, 1, 5}, kIdentity, {0.5f, 1, 0.5f}}, NavBox{{5, 1, 5}, glm::quat(0, 0, 0, 0), {1, 1, 1}}}};
     ASSERT_TRUE(nav().build(in));
     EXPECT_TRUE(log->contains("skipped 2 malformed shapes"));
     EXPECT_TRUE(nav().samplePosition({5, 0, 5}, 0.2f));

@@ -1,0 +1,117 @@
+// Navigation mesh on the 60 x 60 test maze: full build, one-tile rebuild, path and nearest-point queries.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdint>
+#include <stdexcept>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/nav/NavMesh.h"
+#include "support/Maze.h"
+
+namespace {
+
+using spytest::Maze;
+
+eng::NavBox navBox(const eng::Box& b) { return {b.center, b.rotation, b.halfExtents}; }
+
+eng::NavBuildInput mazeInput(const Maze& maze) {
+    eng::NavBuildInput in;
+    in.walkable.push_back(navBox(Maze::floorBox()));
+    for (const auto& c : maze.wallCells()) in.obstacles.push_back(navBox(Maze::wallBox(c)));
+    return in;
+}
+
+// A wall in the maze's middle whose box, widened by the tile border, stays inside one tile.
+size_t wallInsideOneTile(const Maze& maze, glm::vec3 origin) {
+    const float border = 0.6f, tile = eng::NavMesh::kTileSize;
+    const auto inside = [&](int v, float o) {
+        const float lo = v - border - o, hi = v + 1 + border - o;
+        return std::floor(lo / tile) == std::floor(hi / tile);
+    };
+    const auto& walls = maze.wallCells();
+    for (size_t i = 0; i < walls.size(); ++i)
+        if (walls[i].x > 20 && walls[i].y > 20 && inside(walls[i].x, origin.x) && inside(walls[i].y, origin.z)) return i;
+    throw std::runtime_error("no wall inside one tile");
+}
+
+eng::NavMesh& builtMesh(const eng::NavBuildInput& in) {
+    eng::Engine::reset();
+    auto& nav = eng::Engine::get<eng::NavMesh>();
+    if (!nav.build(in)) throw std::runtime_error("maze mesh not built");
+    return nav;
+}
+
+void NavFullBuild(benchmark::State& state) {
+    const Maze maze;
+    const auto in = mazeInput(maze);
+    eng::Engine::reset();
+    auto& nav = eng::Engine::get<eng::NavMesh>();
+    for (auto _ : state) benchmark::DoNotOptimize(nav.build(in));
+    state.counters["walls"] = static_cast<double>(in.obstacles.size());
+    state.counters["tiles"] = nav.tileCount();
+    eng::Engine::reset();
+}
+BENCHMARK(NavFullBuild)->Unit(benchmark::kMillisecond);
+
+// Takes one wall out and puts it back, in turns: each rebuild redoes one tile.
+void NavOneTileRebuild(benchmark::State& state) {
+    const Maze maze;
+    const auto full = mazeInput(maze);
+    auto& nav = builtMesh(full);
+    auto opened = full;
+    opened.obstacles.erase(opened.obstacles.begin() +
+                           static_cast<std::ptrdiff_t>(wallInsideOneTile(maze, nav.origin())));
+    bool open = false;
+    int tiles = 0;
+    for (auto _ : state) {
+        open = !open;
+        tiles += nav.rebuild(open ? opened : full);
+    }
+    state.counters["tilesPerRebuild"] = benchmark::Counter(tiles, benchmark::Counter::kAvgIterations);
+    eng::Engine::reset();
+}
+BENCHMARK(NavOneTileRebuild)->Unit(benchmark::kMillisecond);
+
+// Paths between random passage cells across the whole maze.
+void NavPathQuery(benchmark::State& state) {
+    const Maze maze;
+    auto& nav = builtMesh(mazeInput(maze));
+    std::vector<glm::vec3> spots;
+    for (const auto& c : maze.openCells())
+        if ((c.x & 1) && (c.y & 1)) spots.push_back(Maze::cellCenter(c, 0.0f));
+    spytest::FixtureRandom rng(7);
+    std::vector<std::pair<glm::vec3, glm::vec3>> pairs(1024);
+    for (auto& p : pairs) p = {spots[rng.below(int(spots.size()))], spots[rng.below(int(spots.size()))]};
+
+    eng::NavPath path;
+    size_t i = 0, complete = 0, corners = 0;
+    for (auto _ : state) {
+        const auto& [from, to] = pairs[i++ % pairs.size()];
+        benchmark::DoNotOptimize(nav.calculatePath(from, to, path));
+        complete += path.status() == eng::NavPathStatus::Complete;
+        corners += path.corners().size();
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["complete"] = benchmark::Counter(double(complete), benchmark::Counter::kAvgIterations);
+    state.counters["corners"] = benchmark::Counter(double(corners), benchmark::Counter::kAvgIterations);
+    eng::Engine::reset();
+}
+BENCHMARK(NavPathQuery)->Unit(benchmark::kMicrosecond);
+
+// Nearest mesh points to random spots within 3 units, as path finders snap their targets.
+void NavSamplePosition(benchmark::State& state) {
+    const Maze maze;
+    auto& nav = builtMesh(mazeInput(maze));
+    spytest::FixtureRandom rng(11);
+    std::vector<glm::vec3> spots(1024);
+    for (auto& p : spots) p = {rng.range(0.0f, 60.0f), rng.range(0.0f, 1.0f), rng.range(0.0f, 60.0f)};
+    size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(nav.samplePosition(spots[i++ % spots.size()], 3.0f));
+    state.SetItemsProcessed(state.iterations());
+    eng::Engine::reset();
+}
+BENCHMARK(NavSamplePosition)->Unit(benchmark::kMicrosecond);
+
+} // namespace
