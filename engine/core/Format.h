@@ -55,6 +55,9 @@ public:
         } else if constexpr (std::is_floating_point_v<U>) {
             kind_ = Kind::Double;
             d_ = static_cast<double>(v);
+        } else if constexpr (std::is_pointer_v<U> && std::is_convertible_v<U, const char*>) {
+            kind_ = Kind::Text;
+            if (v) text_ = v;
         } else if constexpr (std::is_convertible_v<const U&, std::string_view>) {
             kind_ = Kind::Text;
             text_ = std::string(std::string_view(v));
@@ -67,7 +70,7 @@ public:
     }
 
     Kind kind() const { return kind_; }
-    // The argument as text, with a format spec ("" for the plain form).
+    // The argument as text in a number format ("" for the plain form).
     std::string toText(std::string_view spec) const;
 
 private:

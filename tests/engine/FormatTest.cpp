@@ -30,11 +30,12 @@ TEST(FormatTest, CompositeItemsAndLiterals) {
         {format("{0}", true), "True"},
         {format("{0}{1}", false, 'c'), "Falsec"},
         {format("{0}", std::string("text")), "text"},
-        {format("{0:n2}", "text"), "text"},  // spec ignored for texts
+        {format("{0:n2}", "text"), "text"},  // texts ignore number formats
         {format("{0} {1}", Quality::High, Quality::Low), "High Low"},
         {format("{0}", int64_t{-9223372036854775807LL - 1}), "-9223372036854775808"},
         {format("{0}", uint64_t{18446744073709551615ULL}), "18446744073709551615"},
         {format("{0}_{1}", "area_open", 2), "area_open_2"},
+        {format("[{0}]", static_cast<const char*>(nullptr)), "[]"},
     };
     for (const auto& r : rows) EXPECT_EQ(r.got, r.want);
 }
@@ -72,7 +73,7 @@ TEST(FormatTest, PlainFloatsKeepSevenDigitsAndDoublesFifteen) {
     for (const auto& r : rows) EXPECT_EQ(r.got, r.want);
 }
 
-TEST(FormatTest, NumberSpecsRoundHalfAwayAfterSignificantDigits) {
+TEST(FormatTest, NumberFormatsRoundHalfAwayAfterSignificantDigits) {
     const Row rows[] = {
         {format("{0:0}", 2.5), "3"},
         {format("{0:0}", 3.5), "4"},

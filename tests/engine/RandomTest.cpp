@@ -137,7 +137,7 @@ TEST_F(RandomTest, SeededStateRepeatsAndRangesHoldTheirEnds) {
     }
 }
 
-TEST_F(RandomTest, XorshiftStepsAsSpecified) {
+TEST_F(RandomTest, XorshiftStepsFromTheSeedWords) {
     // x = seed and each further word is 1812433253 * previous + 1; one step of Marsaglia's xorshift128.
     auto& rnd = Random::instance();
     rnd.initState(0);
