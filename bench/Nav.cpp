@@ -8,19 +8,17 @@
 
 #include "engine/core/Engine.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/nav/NavSources.h"
 #include "support/Maze.h"
 
 namespace {
 
 using spytest::Maze;
 
-eng::NavBox navBox(const eng::Box& b) { return {b.center, b.rotation, b.halfExtents}; }
-
 eng::NavBuildInput mazeInput(const Maze& maze) {
-    eng::NavBuildInput in;
-    in.walkable.push_back(navBox(Maze::floorBox()));
-    for (const auto& c : maze.wallCells()) in.obstacles.push_back(navBox(Maze::wallBox(c)));
-    return in;
+    eng::PhysicsWorld world;
+    maze.addTo(world);
+    return eng::gatherNavInput(world, 1 << Maze::kFloorLayer, 1 << Maze::kWallLayer);
 }
 
 // A wall in the maze's middle whose box, widened by the tile border, stays inside one tile.

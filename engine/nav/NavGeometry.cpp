@@ -1,7 +1,5 @@
 #include "engine/nav/NavGeometry.h"
 
-#include <glm/gtx/quaternion.hpp>
-
 #include <cmath>
 
 namespace eng {
@@ -35,19 +33,6 @@ bool NavBox::isFinite() const {
 std::array<float, 10> NavBox::key() const {
     return {center.x,      center.y,      center.z,   halfExtents.x, halfExtents.y,
             halfExtents.z, rotation.w, rotation.x, rotation.y,    rotation.z};
-}
-
-NavBox navBoxForSphere(glm::vec3 center, float radius) {
-    return NavBox{center, glm::identity<glm::quat>(), glm::vec3(radius)};
-}
-
-NavBox navBoxForCapsule(glm::vec3 a, glm::vec3 b, float radius) {
-    const glm::vec3 axis = b - a;
-    const float length = glm::length(axis);
-    NavBox box{(a + b) * 0.5f, glm::identity<glm::quat>(), glm::vec3(radius, length * 0.5f + radius, radius)};
-    // The box's y runs along the capsule.
-    if (length > 1e-6f) box.rotation = glm::rotation(glm::vec3(0.0f, 1.0f, 0.0f), axis / length);
-    return box;
 }
 
 } // namespace eng

@@ -1,6 +1,6 @@
 #pragma once
 // What the navigation mesh is built from: oriented boxes that are either walked on (their upward
-// faces) or stand in the way. Round colliders come in as their bounding boxes.
+// faces) or stand in the way.
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -27,11 +27,6 @@ struct NavBox {
 private:
     std::array<float, 10> key() const;
 };
-
-// Bounding box of a sphere.
-NavBox navBoxForSphere(glm::vec3 center, float radius);
-// Bounding box of a capsule running from a to b.
-NavBox navBoxForCapsule(glm::vec3 a, glm::vec3 b, float radius);
 
 struct NavBuildInput {
     std::vector<NavBox> walkable;   // floors: their tops are walked on

@@ -245,14 +245,25 @@ TEST_F(NavMeshTest, RebuildAfterRemovingAnObstacleOpensThePathAndTouchesOnlyItsT
     EXPECT_EQ(nav().tileGrid(), glm::ivec2(5, 2));
 }
 
-TEST_F(NavMeshTest, ObstacleTopsAreNeverWalkable) {
-    // A wide block standing on the floor: its top is flat and roomy, yet not floor.
-    NavBuildInput in{{navFloor(0, 0, 12, 12)}, {NavBox{{6, 0.5f, 6}, kIdentity, {3, 0.5f, 3}}}};
-    ASSERT_TRUE(nav().build(in));
-    EXPECT_FALSE(nav().samplePosition({6, 1.0f, 6}, 0.5f));
-    const auto hit = nav().samplePosition({6, 1.0f, 6}, 5.0f);
-    ASSERT_TRUE(hit);
-    EXPECT_NEAR(hit->position.y, 0.0f, 0.15f);
+TEST_F(NavMeshTest, ObstacleTopsAndInsidesAreNeverWalkable) {
+    // Blocks 2 high, roomy enough on top and inside for an agent; one lies within a tile, one
+    // across the tile border at x = 6.4, where a hollow inside would survive as a tile-edge region.
+    struct Case {
+        const char* what;
+        glm::vec3 center;
+    };
+    const Case cases[] = {{"inside a tile", {3.2f, 1, 3.2f}}, {"across a tile border", {6.4f, 1, 3.2f}}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(nav().build({{navFloor(0, 0, 12.8f, 6.4f)}, {NavBox{c.center, kIdentity, {1.5f, 1, 1.5f}}}}));
+        for (const float dx : {-0.8f, -0.1f, 0.0f, 0.1f, 0.8f}) {
+            const glm::vec3 p(c.center.x + dx, 0, c.center.z + dx);
+            EXPECT_FALSE(nav().samplePosition(p, 0.5f)) << c.what << ": walkable inside at dx " << dx;
+            EXPECT_FALSE(nav().samplePosition(p + glm::vec3(0, 2, 0), 0.5f)) << c.what << ": walkable on top";
+        }
+        const auto hit = nav().samplePosition(c.center + glm::vec3(0, 1, 0), 5.0f);
+        ASSERT_TRUE(hit) << c.what;
+        EXPECT_NEAR(hit->position.y, 0.0f, 0.05f) << c.what;
+    }
 }
 
 TEST_F(NavMeshTest, RotatedWallBlocksAlongItsLength) {
@@ -274,18 +285,4 @@ TEST_F(NavMeshTest, MalformedShapesAreSkipped) {
     ASSERT_TRUE(nav().build(in));
     EXPECT_TRUE(log->contains("skipped 2 malformed shapes"));
     EXPECT_TRUE(nav().samplePosition({5, 0, 5}, 0.2f));
-}
-
-TEST(NavBoxTest, RoundShapesBecomeTheirBoundingBoxes) {
-    glm::vec3 lo, hi;
-    navBoxForSphere({1, 2, 3}, 0.5f).bounds(lo, hi);
-    EXPECT_LT(glm::distance(lo, glm::vec3(0.5f, 1.5f, 2.5f)), 1e-5f);
-    EXPECT_LT(glm::distance(hi, glm::vec3(1.5f, 2.5f, 3.5f)), 1e-5f);
-    // A capsule lying along x from 0 to 4, radius 0.5.
-    navBoxForCapsule({0, 1, 0}, {4, 1, 0}, 0.5f).bounds(lo, hi);
-    EXPECT_LT(glm::distance(lo, glm::vec3(-0.5f, 0.5f, -0.5f)), 1e-5f);
-    EXPECT_LT(glm::distance(hi, glm::vec3(4.5f, 1.5f, 0.5f)), 1e-5f);
-    // A point capsule is a sphere.
-    navBoxForCapsule({1, 1, 1}, {1, 1, 1}, 0.5f).bounds(lo, hi);
-    EXPECT_LT(glm::distance(hi - lo, glm::vec3(1.0f)), 1e-5f);
 }
