@@ -497,6 +497,24 @@ int NavMesh::tileCount() const {
     return count;
 }
 
+void NavMesh::forEachPolygon(const std::function<void(std::span<const glm::vec3>)>& fn) const {
+    const dtNavMesh* mesh = impl_->mesh.get();
+    if (!mesh) return;
+    std::array<glm::vec3, DT_VERTS_PER_POLYGON> outline;
+    for (int i = 0; i < mesh->getMaxTiles(); ++i) {
+        const dtMeshTile* tile = mesh->getTile(i);
+        if (!tile || !tile->header) continue;
+        for (int p = 0; p < tile->header->polyCount; ++p) {
+            const dtPoly& poly = tile->polys[p];
+            for (int v = 0; v < poly.vertCount; ++v) {
+                const float* at = &tile->verts[poly.verts[v] * 3];
+                outline[v] = {at[0], at[1], at[2]};
+            }
+            fn(std::span<const glm::vec3>(outline.data(), poly.vertCount));
+        }
+    }
+}
+
 std::optional<NavHit> NavMesh::samplePosition(glm::vec3 p, float maxDistance) const {
     const auto hit = impl_->nearest(p, maxDistance);
     if (!hit) return std::nullopt;

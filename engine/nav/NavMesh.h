@@ -3,8 +3,10 @@
 // partly rebuilt when obstacles change, and asked for nearest mesh points and paths.
 #include <glm/glm.hpp>
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "engine/core/Engine.h"
 #include "engine/nav/NavGeometry.h"
@@ -49,6 +51,8 @@ public:
     glm::vec3 origin() const;
     // Tiles that hold polygons.
     int tileCount() const;
+    // Each polygon of the mesh as its world-space outline, for drawing the mesh.
+    void forEachPolygon(const std::function<void(std::span<const glm::vec3>)>& fn) const;
 
     // The mesh point nearest to p, if one lies within Euclidean distance maxDistance.
     std::optional<NavHit> samplePosition(glm::vec3 p, float maxDistance) const;

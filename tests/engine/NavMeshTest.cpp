@@ -64,6 +64,26 @@ TEST_F(NavMeshTest, PathGoesAroundAnObstacle) {
     for (const auto& p : c) EXPECT_NEAR(p.y, 0.0f, 0.05f);
 }
 
+TEST_F(NavMeshTest, PolygonsCoverTheWalkableArea) {
+    // A 12 x 12 floor with a 2 x 2 block: walkable is the floor less the agent radius at its edge,
+    // less the block grown by the radius (corners rounded off).
+    ASSERT_TRUE(nav().build({{navFloor(0, 0, 12, 12)}, {NavBox{{6, 1, 6}, kIdentity, {1, 1, 1}}}}));
+    float area = 0.0f;
+    int polygons = 0;
+    nav().forEachPolygon([&](std::span<const glm::vec3> outline) {
+        ASSERT_GE(outline.size(), 3u);
+        for (size_t i = 0; i < outline.size(); ++i) {
+            const glm::vec3 a = outline[i], b = outline[(i + 1) % outline.size()];
+            area += a.x * b.z - b.x * a.z;
+            EXPECT_NEAR(a.y, 0.0f, 0.05f);
+        }
+        ++polygons;
+    });
+    EXPECT_GT(polygons, 4);
+    const float expected = 11.4f * 11.4f - 2.6f * 2.6f;
+    EXPECT_NEAR(std::abs(area) * 0.5f, expected, expected * 0.03f);
+}
+
 TEST_F(NavMeshTest, UnreachableGoalGivesAPartialPathThatCountsAsFound) {
     // A closed ring of walls around [8, 12] x [8, 12].
     NavBuildInput in{{navFloor(0, 0, 16, 16)}, {}};
