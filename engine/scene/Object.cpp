@@ -39,6 +39,11 @@ bool Object::isChildOf(const Object& ancestor) const {
     return false;
 }
 
+Component& Object::addComponent(const ComponentType& type) {
+    type.addRequired(*this);
+    return attachComponent(type.create(), type);
+}
+
 Component& Object::attachComponent(std::unique_ptr<Component> component, const ComponentType& type) {
     Component& c = *component;
     c.object_ = this;

@@ -57,6 +57,8 @@ public:
     // object is active in the hierarchy.
     template <ComponentClass T>
     T& addComponent();
+    // The same for a type known only at run time (components built from data).
+    Component& addComponent(const ComponentType& type);
 
     size_t componentCount() const { return components_.size(); }
     Component& component(size_t index) const { return *components_.at(index); }
@@ -153,12 +155,7 @@ const ComponentType& componentTypeOf() {
 
 template <ComponentClass T>
 T& Object::addComponent() {
-    const ComponentType& type = componentTypeOf<T>();
-    type.addRequired(*this);
-    auto owned = std::make_unique<T>();
-    T& ref = *owned;
-    attachComponent(std::move(owned), type);
-    return ref;
+    return static_cast<T&>(addComponent(componentTypeOf<T>()));
 }
 
 template <class T>

@@ -204,6 +204,8 @@ void Scene::runPendingStarts() {
     }
     std::erase(pendingStart_, nullptr);
     --walking_;
+    // Those woken by a start tick in the phase that follows.
+    mergeTickAdds();
 }
 
 void Scene::runHooks(Phase phase) {
@@ -221,14 +223,15 @@ void Scene::runHooks(Phase phase) {
         }
     }
     --walking_;
-    if (walking_ == 0 && !tickAdds_.empty()) {
-        auto adds = std::move(tickAdds_);
-        tickAdds_.clear();
-        for (Component* c : adds) {
-            if (c->dead_) continue;
-            ticking_.insert(std::upper_bound(ticking_.begin(), ticking_.end(), c, hookBefore), c);
-        }
-    }
+    mergeTickAdds();
+}
+
+void Scene::mergeTickAdds() {
+    if (walking_ > 0 || tickAdds_.empty()) return;
+    auto adds = std::move(tickAdds_);
+    tickAdds_.clear();
+    for (Component* c : adds)
+        if (!c->dead_) ticking_.insert(std::upper_bound(ticking_.begin(), ticking_.end(), c, hookBefore), c);
 }
 
 void Scene::logHookError(const std::exception_ptr& error) { Log::error(exceptionText(error)); }

@@ -95,6 +95,7 @@ private:
     void setParent(Object& o, Object* parent, bool keepWorld);
     void runHooks(Phase phase);
     void runPendingStarts();
+    void mergeTickAdds();
     void destroyPass();
     void destroyNow(Object& o);
     void destroyNow(Component& c);

@@ -41,6 +41,16 @@ public:
     }
 };
 
+// Destroys `next` from its own destroy hook.
+class Chain : public Recorder {
+public:
+    Handle<Object> next;
+    void onDestroy() override {
+        Recorder::onDestroy();
+        if (next) destroy(*next);
+    }
+};
+
 } // namespace
 
 TEST_F(SceneDestroyTest, DestroyWaitsForTheEndOfFramePassAndTakesTheWholeTree) {
@@ -143,4 +153,18 @@ TEST_F(SceneDestroyTest, DestroyingOneComponentLeavesItsObject) {
     EXPECT_FALSE(hr);
     EXPECT_EQ(a.componentCount(), 0u);
     EXPECT_EQ(a.getComponent<Recorder>(), nullptr);
+}
+
+TEST_F(SceneDestroyTest, DestroyRequestedByADestroyHookCompletesInTheSamePass) {
+    Object& a = createObject("A");
+    Object& b = createObject("B");
+    Object& c = createObject("C");
+    a.addComponent<Chain>().next = b;
+    b.addComponent<Chain>().next = c;
+    c.addComponent<Recorder>();
+    Handle<Object> hc(c);
+    destroy(a);
+    frames(1);
+    EXPECT_EQ(take("destroy"), (Lines{"A.destroy", "B.destroy", "C.destroy"}));
+    EXPECT_FALSE(hc);
 }

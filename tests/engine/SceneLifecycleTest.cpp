@@ -44,6 +44,28 @@ public:
     }
 };
 
+// Makes an object in its creation hook and wakes `sleeper` from its start.
+class Builder : public Recorder {
+public:
+    Handle<Object> sleeper;
+    void awake() override {
+        Recorder::awake();
+        createObject("Made").addComponent<Recorder>();
+    }
+    void start() override {
+        Recorder::start();
+        if (sleeper) sleeper->setActive(true);
+    }
+};
+
+class Shy : public Recorder {
+public:
+    void onBecameVisible() override {
+        note("visible");
+        throw std::logic_error("seen");
+    }
+};
+
 } // namespace
 
 TEST_F(SceneLifecycleTest, CreationAndEnableRunInsideAddComponentAndStartBeforeTheFirstTick) {
@@ -183,4 +205,27 @@ TEST_F(SceneLifecycleTest, ActiveTokenFollowsEnableAndLifeTokenFollowsDestroy) {
     EXPECT_FALSE(life.expired());
     destroyImmediate(a);
     EXPECT_TRUE(life.expired());
+}
+
+TEST_F(SceneLifecycleTest, ObjectsMadeAndWokenByHooksJoinTheSameFrame) {
+    Object& sleeper = createObject("S");
+    sleeper.setActive(false);
+    sleeper.addComponent<Recorder>();
+    createObject("W").addComponent<Builder>().sleeper = sleeper;
+    EXPECT_EQ(take(), (Lines{"W.awake", "Made.awake", "Made.enable", "W.enable"}));
+    frame();
+    EXPECT_EQ(take(), (Lines{"W.start", "S.awake", "S.enable", "Made.start", "S.start", "S.update", "W.update",
+                             "Made.update", "S.late", "W.late", "Made.late"}));
+}
+
+TEST_F(SceneLifecycleTest, ReportsSentToAnObjectReachOnlyItsEnabledComponentsAndAreGuarded) {
+    Object& a = createObject("A");
+    a.addComponent<Shy>();
+    a.addComponent<Shy>().setEnabled(false);
+    a.addComponent<Recorder>();
+    take();
+    Scene::instance().sendToObject(a, &Component::onBecameVisible);
+    Scene::instance().sendToObject(a, &Component::onApplicationPause, true);
+    EXPECT_EQ(take(), (Lines{"A.visible", "A.pause", "A.pause"}));
+    EXPECT_EQ(log->count(LogLevel::Error, "logic_error: seen"), 1u);
 }
