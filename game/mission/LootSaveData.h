@@ -1,0 +1,18 @@
+#pragma once
+// The saved inventory: the item stacks in storage, an empty list at creation.
+#include <memory>
+#include <tuple>
+
+#include "engine/io/nrbf/Describe.h"
+#include "game/mission/LootItem.h"
+
+namespace game {
+
+struct LootSaveData {
+    eng::nrbf::List<std::shared_ptr<LootItem>> Storage = eng::nrbf::makeList<std::shared_ptr<LootItem>>();
+
+    static constexpr eng::nrbf::TypeName nrbfType{"LootSaves+LootSaveData", "Core"};
+    static constexpr auto nrbfFields() { return std::tuple{eng::nrbf::field("Storage", &LootSaveData::Storage)}; }
+};
+
+} // namespace game
