@@ -1,13 +1,24 @@
-// The headless game program.
+// The headless game program: starts the application root on the virtual clock with a data
+// directory, runs a bounded number of frames and prints the log.
+#include <CLI/CLI.hpp>
+
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <string>
 
-#include "engine/core/Log.h"
-#include "engine/core/Loop.h"
+#include "app/GameRun.h"
 
-int main() {
-    eng::Log::addSink(std::make_shared<eng::ConsoleSink>());
-    eng::Loop::instance().run(1.0f);
-    std::printf("frames: %lld\n", static_cast<long long>(eng::Time::frameCount()));
+int main(int argc, char** argv) {
+    CLI::App app{"spy: the stealth game, headless"};
+    spyapp::RunOptions run;
+    app.add_option("--data-dir", run.persistentDir, "Folder for saves and stored settings")
+        ->default_str("per-user folder");
+    app.add_option("--data", run.designerDir, "Folder of the designer data")->default_str("the project's data/");
+    app.add_option("--frames", run.frames, "Frames of 1/60 s to run")->check(CLI::Range(0, 10'000'000));
+    app.require_subcommand(0, 1);
+    spyapp::addSubcommands(app, run);
+    CLI11_PARSE(app, argc, argv);
+    if (app.get_subcommands().empty()) return spyapp::runGame(run);
     return 0;
 }
