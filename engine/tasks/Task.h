@@ -81,14 +81,14 @@ public:
     ~TaskAwaiter() {
         // A frame freed while waiting leaves no stale entry behind.
         StateBase* s = task_.state().get();
-        if (seq_ && s && !s->done()) s->removeWaiter(seq_);
+        if (seq_ && s && !s->done()) s->waiters.remove(seq_);
     }
 
     bool await_ready() const noexcept { return !task_.state() || task_.state()->done(); }
     template <TaskPromise P>
     void await_suspend(std::coroutine_handle<P> handle) {
         seq_ = TaskScheduler::instance().nextSeq();
-        task_.state()->waiters.push_back(Waiter{seq_, handle.promise().id, {}});
+        task_.state()->waiters.add(Waiter{seq_, handle.promise().id, {}});
     }
     T await_resume() {
         const auto& s = task_.state();

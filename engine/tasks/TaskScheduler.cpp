@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <mutex>
 #include <thread>
 
@@ -85,19 +86,19 @@ TaskScheduler::~TaskScheduler() {
         loop->removeStep(drainStep_);
     }
     // Free pending frames newest first; nothing resumes while they go.
-    while (!frames_.empty()) {
-        std::vector<uint64_t> ids;
-        ids.reserve(frames_.size());
-        for (auto& [id, frame] : frames_) ids.push_back(id);
-        std::sort(ids.begin(), ids.end(), std::greater<>());
-        for (uint64_t id : ids) {
-            auto it = frames_.find(id);
-            if (it == frames_.end()) continue;
-            Frame frame = std::move(it->second);
-            frames_.erase(it);
-            frame.state->frame = 0;
-            frame.handle.destroy();
-        }
+    std::vector<uint32_t> slots;
+    for (uint32_t i = 0; i < frames_.size(); ++i)
+        if (frames_[i].handle) slots.push_back(i);
+    std::sort(slots.begin(), slots.end(),
+              [this](uint32_t a, uint32_t b) { return frames_[a].serial > frames_[b].serial; });
+    for (uint32_t i : slots) {
+        Frame& f = frames_[i];
+        if (!f.handle) continue;
+        const auto handle = f.handle;
+        f.state->frame = 0;
+        f.handle = {};
+        f.state.reset();
+        handle.destroy();
     }
 }
 
@@ -105,51 +106,82 @@ int64_t TaskScheduler::nowTicks() const { return loop_->clock().unscaledTicks; }
 
 void TaskScheduler::post(Action action) { eng::post(std::move(action)); }
 
+TaskScheduler::Frame* TaskScheduler::find(uint64_t id) {
+    const auto slot = static_cast<uint32_t>(id);
+    if (slot >= frames_.size()) return nullptr;
+    Frame& f = frames_[slot];
+    return f.handle && f.generation == static_cast<uint32_t>(id >> 32) ? &f : nullptr;
+}
+
 uint64_t TaskScheduler::addFrame(std::coroutine_handle<> handle, std::shared_ptr<detail::StateBase> state) {
-    const uint64_t id = ++nextFrameId_;
-    state->frame = id;
-    frames_.emplace(id, Frame{handle, std::move(state), {}, false});
+    uint32_t slot;
+    if (!freeFrames_.empty()) {
+        slot = freeFrames_.back();
+        freeFrames_.pop_back();
+    } else {
+        slot = static_cast<uint32_t>(frames_.size());
+        frames_.emplace_back();
+    }
+    Frame& f = frames_[slot];
+    f.handle = handle;
+    f.state = std::move(state);
+    f.owner.reset();
+    f.bound = false;
+    f.serial = ++serial_;
+    if (++f.generation == 0) f.generation = 1;  // 0 would make id 0 possible
+    ++live_;
+    const uint64_t id = static_cast<uint64_t>(f.generation) << 32 | slot;
+    f.state->frame = id;
     return id;
 }
 
+// Forgets a frame; the caller destroys its coroutine.
+void TaskScheduler::release(uint64_t id) {
+    Frame& f = frames_[static_cast<uint32_t>(id)];
+    f.handle = {};
+    f.owner.reset();
+    f.bound = false;
+    --live_;
+    freeFrames_.push_back(static_cast<uint32_t>(id));
+}
+
 void TaskScheduler::endFrame(uint64_t id, std::exception_ptr error) {
-    auto it = frames_.find(id);
-    if (it == frames_.end()) return;
-    Frame frame = std::move(it->second);
-    frames_.erase(it);
-    std::shared_ptr<detail::StateBase> state = std::move(frame.state);
+    Frame* f = find(id);
+    if (!f) return;
+    const auto handle = f->handle;
+    std::shared_ptr<detail::StateBase> state = std::move(f->state);
+    release(id);
     state->frame = 0;
     const auto outcome = !error                  ? detail::TaskStatus::Succeeded
                          : isCancellation(error) ? detail::TaskStatus::Canceled
                                                  : detail::TaskStatus::Faulted;
     auto waiters = state->settle(outcome, std::move(error));
-    frame.handle.destroy();
+    handle.destroy();
     // Nobody can still receive the error of a spawned task, or of one whose handles all went.
     if (outcome == detail::TaskStatus::Faulted && (state->spawned || state->handles == 0)) state->report();
     wake(waiters);
 }
 
 void TaskScheduler::cancel(uint64_t id) {
-    auto it = frames_.find(id);
-    if (it == frames_.end()) return;
-    Frame frame = std::move(it->second);
-    frames_.erase(it);
-    std::shared_ptr<detail::StateBase> state = std::move(frame.state);
+    Frame* f = find(id);
+    if (!f) return;
+    const auto handle = f->handle;
+    std::shared_ptr<detail::StateBase> state = std::move(f->state);
+    release(id);
     state->frame = 0;
     auto waiters = state->settle(detail::TaskStatus::Canceled, std::make_exception_ptr(TaskCanceled()));
-    frame.handle.destroy();
+    handle.destroy();
     wake(waiters);
 }
 
 void TaskScheduler::resume(uint64_t id) {
-    auto it = frames_.find(id);
-    if (it == frames_.end()) return;
-    if (it->second.bound && it->second.owner.expired()) {
+    Frame* f = find(id);
+    if (!f) return;
+    if (f->bound && f->owner.expired()) {
         cancel(id);
         return;
     }
-    const auto handle = it->second.handle;
-    handle.resume();
+    f->handle.resume();
 }
 
 void TaskScheduler::spawn(const std::shared_ptr<detail::StateBase>& state) {
@@ -160,16 +192,15 @@ void TaskScheduler::spawn(const std::shared_ptr<detail::StateBase>& state) {
 
 void TaskScheduler::spawn(const std::shared_ptr<detail::StateBase>& state, std::weak_ptr<const void> owner) {
     spawn(state);
-    if (!state || !state->frame) return;
-    auto it = frames_.find(state->frame);
-    if (it == frames_.end()) return;
-    if (!it->second.bound) bound_.push_back(state->frame);
-    it->second.bound = true;
-    it->second.owner = std::move(owner);
+    Frame* f = state ? find(state->frame) : nullptr;
+    if (!f) return;
+    if (!f->bound) bound_.push_back(state->frame);
+    f->bound = true;
+    f->owner = std::move(owner);
 }
 
-void TaskScheduler::wake(std::vector<detail::Waiter>& waiters) {
-    for (auto& w : waiters) run(w);
+void TaskScheduler::wake(detail::WaiterList& waiters) {
+    waiters.forEach([this](detail::Waiter& w) { run(w); });
 }
 
 void TaskScheduler::run(detail::Waiter& waiter) {
@@ -187,16 +218,32 @@ void TaskScheduler::finishNow(detail::StateBase& state, detail::TaskStatus outco
 void TaskScheduler::finishQueued(detail::StateBase& state, detail::TaskStatus outcome, std::exception_ptr error) {
     auto waiters = state.settle(outcome, std::move(error));
     const int64_t now = nowTicks();
-    for (auto& w : waiters) push(Ready{now, w.seq, {}, std::move(w)});
+    waiters.forEach([&](detail::Waiter& w) {
+        if (w.callback)
+            push(now, w.seq, 0, Payload{{}, std::move(w)});
+        else
+            push(now, w.seq, w.frame, {});
+    });
 }
 
-void TaskScheduler::push(Ready entry) {
-    ready_.push_back(std::move(entry));
+void TaskScheduler::push(int64_t key, uint64_t seq, uint64_t frame, Payload payload) {
+    uint32_t slot = UINT32_MAX;
+    if (!frame) {
+        if (!freePayloads_.empty()) {
+            slot = freePayloads_.back();
+            freePayloads_.pop_back();
+            payloads_[slot] = std::move(payload);
+        } else {
+            slot = static_cast<uint32_t>(payloads_.size());
+            payloads_.push_back(std::move(payload));
+        }
+    }
+    ready_.push_back(Ready{key, seq, frame, slot});
     std::push_heap(ready_.begin(), ready_.end(), [](const Ready& a, const Ready& b) { return later(a, b); });
 }
 
 void TaskScheduler::addDelay(int64_t dueTicks, uint64_t seq, std::weak_ptr<detail::StateBase> state) {
-    push(Ready{dueTicks, seq, std::move(state), {}});
+    push(dueTicks, seq, 0, Payload{std::move(state), {}});
 }
 
 void TaskScheduler::addGameWait(float start, float seconds, uint64_t seq, std::weak_ptr<detail::StateBase> state) {
@@ -218,45 +265,67 @@ void TaskScheduler::sweepBound() {
     // Index-based: cancelling wakes awaiters, which may bind more tasks.
     for (size_t i = 0; i < bound_.size();) {
         const uint64_t id = bound_[i];
-        auto it = frames_.find(id);
-        if (it == frames_.end()) {
+        Frame* f = find(id);
+        if (!f || f->owner.expired()) {
+            if (f) cancel(id);
             bound_[i] = bound_.back();
             bound_.pop_back();
             continue;
         }
-        if (it->second.owner.expired()) cancel(id);
         ++i;
     }
 }
 
 void TaskScheduler::drain() {
-    std::vector<Action> actions = std::move(posted_);
-    posted_.clear();
-    for (auto& a : actions) guarded(a);
+    if (!posted_.empty()) {
+        std::vector<Action> actions = std::move(posted_);
+        posted_.clear();
+        for (auto& a : actions) guarded(a);
+    }
     sweepBound();
 
     const int64_t now = nowTicks();
     const float time = loop_->clock().time;
+    // Waits that end at this frame's time, in registration order; merged with the heap below
+    // instead of passing through it.
+    auto& atFrame = atFrame_;
+    atFrame.clear();
+    std::swap(atFrame, nextFrame_);  // both keep their capacity from frame to frame
+    const size_t fromNextFrame = atFrame.size();
     std::erase_if(gameWaits_, [&](GameWait& w) {
-        auto state = w.state.lock();
-        if (!state || state->done()) return true;
+        if (w.state.expired()) return true;
         if (time - w.start < w.seconds) return false;
-        push(Ready{now, w.seq, std::move(w.state), {}});
+        atFrame.emplace_back(w.seq, std::move(w.state));
         return true;
     });
-    auto nextFrame = std::move(nextFrame_);
-    nextFrame_.clear();
-    for (auto& [seq, state] : nextFrame) push(Ready{now, seq, std::move(state), {}});
+    std::inplace_merge(atFrame.begin(), atFrame.begin() + static_cast<std::ptrdiff_t>(fromNextFrame), atFrame.end(),
+                       [](const auto& a, const auto& b) { return a.first < b.first; });
 
     // Work readied while draining joins the same drain.
     const auto cmp = [](const Ready& a, const Ready& b) { return later(a, b); };
-    while (!ready_.empty() && ready_.front().key <= now) {
+    size_t next = 0;
+    for (;;) {
+        const bool heapDue = !ready_.empty() && ready_.front().key <= now;
+        const bool frameDue = next < atFrame.size();
+        if (!heapDue && !frameDue) break;
+        if (frameDue && (!heapDue || (ready_.front().key == now && ready_.front().seq > atFrame[next].first))) {
+            if (auto state = atFrame[next].second.lock()) finishNow(*state, detail::TaskStatus::Succeeded, nullptr);
+            ++next;
+            continue;
+        }
         std::pop_heap(ready_.begin(), ready_.end(), cmp);
-        Ready entry = std::move(ready_.back());
+        const Ready entry = ready_.back();
         ready_.pop_back();
-        if (entry.waiter.frame || entry.waiter.callback) {
-            run(entry.waiter);
-        } else if (auto state = entry.wait.lock()) {
+        if (entry.frame) {
+            resume(entry.frame);
+            continue;
+        }
+        Payload payload = std::move(payloads_[entry.slot]);
+        payloads_[entry.slot] = Payload{};
+        freePayloads_.push_back(entry.slot);
+        if (payload.waiter.callback) {
+            run(payload.waiter);
+        } else if (auto state = payload.wait.lock()) {
             finishNow(*state, detail::TaskStatus::Succeeded, nullptr);
         }
     }

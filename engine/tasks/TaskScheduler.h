@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -29,7 +28,7 @@ public:
     TaskScheduler& operator=(const TaskScheduler&) = delete;
 
     // Coroutine frames alive now (running or suspended).
-    size_t liveFrames() const { return frames_.size(); }
+    size_t liveFrames() const { return live_; }
 
     // Fire-and-forget: an error escaping the task is logged. With an owner, the task is cancelled
     // once the owner token expires: it never resumes, its frame is freed, awaiters get TaskCanceled.
@@ -62,12 +61,19 @@ private:
         std::shared_ptr<detail::StateBase> state;
         std::weak_ptr<const void> owner;
         bool bound = false;
+        uint32_t generation = 0;
+        uint64_t serial = 0;  // creation order
     };
+    // Heap entries stay small; what a wait or a callback needs lives in a side slot.
     struct Ready {
-        int64_t key;  // due time in unscaled ticks
-        uint64_t seq;
+        int64_t key;     // due time in unscaled ticks
+        uint64_t seq;    // registration
+        uint64_t frame;  // a queued frame to resume, or 0
+        uint32_t slot;   // else the payload
+    };
+    struct Payload {
         std::weak_ptr<detail::StateBase> wait;  // a wait to settle, or
-        detail::Waiter waiter;                  // a queued awaiter to run
+        detail::Waiter waiter;                  // a queued callback
     };
     struct GameWait {
         float start;
@@ -76,10 +82,12 @@ private:
         std::weak_ptr<detail::StateBase> state;
     };
 
+    Frame* find(uint64_t id);
+    void release(uint64_t id);
     void cancel(uint64_t id);
-    void wake(std::vector<detail::Waiter>& waiters);
+    void wake(detail::WaiterList& waiters);
     void run(detail::Waiter& waiter);
-    void push(Ready entry);
+    void push(int64_t key, uint64_t seq, uint64_t frame, Payload payload);
     void takeMail();
     void drain();
     void sweepBound();
@@ -87,13 +95,18 @@ private:
     Loop* loop_ = nullptr;
     int boundaryStep_ = 0;
     int drainStep_ = 0;
-    uint64_t nextFrameId_ = 0;
     uint64_t seq_ = 0;
-    std::unordered_map<uint64_t, Frame> frames_;
+    uint64_t serial_ = 0;
+    size_t live_ = 0;
+    std::vector<Frame> frames_;  // slots; an id is generation << 32 | slot
+    std::vector<uint32_t> freeFrames_;
     std::vector<uint64_t> bound_;
     std::vector<Ready> ready_;  // min-heap on (key, seq)
+    std::vector<Payload> payloads_;
+    std::vector<uint32_t> freePayloads_;
     std::vector<GameWait> gameWaits_;
     std::vector<std::pair<uint64_t, std::weak_ptr<detail::StateBase>>> nextFrame_;
+    std::vector<std::pair<uint64_t, std::weak_ptr<detail::StateBase>>> atFrame_;  // the drain's own
     std::vector<Action> posted_;  // taken from the mailbox at the start of the frame
 };
 

@@ -7,16 +7,38 @@
 
 namespace eng::detail {
 
-void StateBase::removeWaiter(uint64_t seq) {
-    auto it = std::find_if(waiters.begin(), waiters.end(), [seq](const Waiter& w) { return w.seq == seq; });
-    if (it != waiters.end()) waiters.erase(it);
+void WaiterList::add(Waiter waiter) {
+    if (!hasFirst_) {
+        first_ = std::move(waiter);
+        hasFirst_ = true;
+    } else {
+        rest_.push_back(std::move(waiter));
+    }
 }
 
-std::vector<Waiter> StateBase::settle(TaskStatus outcome, std::exception_ptr failure) {
+void WaiterList::remove(uint64_t seq) {
+    if (!hasFirst_) return;
+    if (first_.seq == seq) {
+        if (rest_.empty()) {
+            first_ = Waiter{};
+            hasFirst_ = false;
+        } else {
+            first_ = std::move(rest_.front());
+            rest_.erase(rest_.begin());
+        }
+        return;
+    }
+    auto it = std::find_if(rest_.begin(), rest_.end(), [seq](const Waiter& w) { return w.seq == seq; });
+    if (it != rest_.end()) rest_.erase(it);
+}
+
+WaiterList StateBase::settle(TaskStatus outcome, std::exception_ptr failure) {
     if (done()) return {};
     status = outcome;
     error = std::move(failure);
-    return std::move(waiters);
+    WaiterList taken = std::move(waiters);
+    waiters = WaiterList{};
+    return taken;
 }
 
 void StateBase::rethrowIfFailed() {

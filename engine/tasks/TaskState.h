@@ -28,6 +28,25 @@ struct Waiter {
     std::function<void()> callback;
 };
 
+// Waiters in registration order. Nearly every task has one awaiter, so that one is kept inline.
+class WaiterList {
+public:
+    void add(Waiter waiter);
+    void remove(uint64_t seq);
+    bool empty() const { return !hasFirst_; }
+    template <class F>
+    void forEach(F&& f) {
+        if (!hasFirst_) return;
+        f(first_);
+        for (auto& w : rest_) f(w);
+    }
+
+private:
+    Waiter first_;
+    bool hasFirst_ = false;
+    std::vector<Waiter> rest_;
+};
+
 class StateBase {
 public:
     virtual ~StateBase() = default;
@@ -40,12 +59,11 @@ public:
     bool observed = false;     // an awaiter (or a combinator) received the error
     bool reported = false;     // the error was logged
     std::shared_ptr<void> attachment;  // what a combinator keeps alive until its result is in
-    std::vector<Waiter> waiters;
+    WaiterList waiters;
 
     bool done() const { return status != TaskStatus::Running; }
-    void removeWaiter(uint64_t seq);
     // Records the outcome once; returns the waiters to wake (empty when already done).
-    std::vector<Waiter> settle(TaskStatus outcome, std::exception_ptr failure);
+    WaiterList settle(TaskStatus outcome, std::exception_ptr failure);
     // For an awaiter: rethrows a fault or cancellation.
     void rethrowIfFailed();
     void addHandle() { ++handles; }

@@ -66,7 +66,7 @@ Task<void> joinAll(std::vector<std::shared_ptr<StateBase>> inputs, std::shared_p
     for (const auto& s : join->inputs) {
         if (s->done()) continue;
         const uint64_t seq = scheduler.nextSeq();
-        s->waiters.push_back(Waiter{seq, 0, [weak] {
+        s->waiters.add(Waiter{seq, 0, [weak] {
                                         auto j = weak.lock();
                                         if (!j || --j->left > 0) return;
                                         auto o = j->out.lock();
@@ -100,13 +100,13 @@ Task<size_t> joinAny(std::vector<std::shared_ptr<StateBase>> inputs, std::shared
     for (size_t i = 0; i < join->inputs.size(); ++i) {
         const uint64_t seq = scheduler.nextSeq();
         join->seqs.push_back(seq);
-        join->inputs[i]->waiters.push_back(Waiter{seq, 0, [weak, i] {
+        join->inputs[i]->waiters.add(Waiter{seq, 0, [weak, i] {
                                                       auto j = weak.lock();
                                                       if (!j) return;
                                                       auto o = j->out.lock();
                                                       if (!o || o->done()) return;
                                                       for (size_t k = 0; k < j->inputs.size(); ++k)
-                                                          if (k != i) j->inputs[k]->removeWaiter(j->seqs[k]);
+                                                          if (k != i) j->inputs[k]->waiters.remove(j->seqs[k]);
                                                       o->value = i;
                                                       o->attachment.reset();
                                                       TaskScheduler::instance().finishNow(*o, TaskStatus::Succeeded,
