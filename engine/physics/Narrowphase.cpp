@@ -307,20 +307,13 @@ void closestSegmentSegment(const glm::vec3& p1, const glm::vec3& q1, const glm::
     }
 }
 
-bool rayPrim(const Prim& p, const glm::vec3& o, const glm::vec3& d, float maxT, PrimHit& out) {
+bool rayPrimGeneral(const Prim& p, const Ray& r, float maxT, PrimHit& out) {
+    const glm::vec3& o = r.o;
+    const glm::vec3& d = r.d;
     switch (p.kind) {
     case PrimKind::Box: {
+        if (p.axisAligned) return rayPrim(p, r, maxT, out);
         SlabResult s;
-        if (p.axisAligned) {
-            if (!slab(o, d, p.lo, p.hi, s) || s.tEnter <= 0.0f || s.tEnter > maxT) return false;
-            out.t = s.tEnter;
-            out.point = o + d * s.tEnter;
-            out.normal = glm::vec3(0.0f);
-            const bool positive = d[s.axis] < 0.0f;
-            out.normal[s.axis] = positive ? 1.0f : -1.0f;
-            out.point[s.axis] = positive ? p.hi[s.axis] : p.lo[s.axis];
-            return true;
-        }
         const glm::vec3 ol = toLocal(p, o - p.c), dl = toLocal(p, d);
         if (!slab(ol, dl, -p.e, p.e, s) || s.tEnter <= 0.0f || s.tEnter > maxT) return false;
         out.t = s.tEnter;

@@ -1,6 +1,11 @@
 #pragma once
 // Exact tests on single prims: rays, swept spheres, point distances and pair contacts. Shapes are
 // closed sets: touching counts, so a ray grazing a face, edge or corner hits it.
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <utility>
+
 #include <glm/glm.hpp>
 
 #include "engine/physics/Prim.h"
@@ -13,8 +18,58 @@ struct PrimHit {
     glm::vec3 normal{0.0f};
 };
 
-// Ray o + t·d (d unit length), 0 < t <= maxT. A prim containing o, surface included, is missed.
-bool rayPrim(const Prim& p, const glm::vec3& o, const glm::vec3& d, float maxT, PrimHit& out);
+// A ray prepared for many tests: origin, unit direction, its reciprocal, and a bit per zero
+// component (such a ray never leaves its slab on that axis, so the test there is a range check).
+struct Ray {
+    glm::vec3 o{0.0f}, d{0.0f, 0.0f, 1.0f}, inv{0.0f};
+    unsigned zero = 0;
+    Ray() = default;
+    Ray(const glm::vec3& origin, const glm::vec3& unitDirection) : o(origin), d(unitDirection) {
+        for (int i = 0; i < 3; ++i) {
+            if (std::fabs(d[i]) < FLT_MIN) {
+                zero |= 1u << i;
+                inv[i] = 0.0f;
+            } else {
+                inv[i] = 1.0f / d[i];
+            }
+        }
+    }
+};
+
+bool rayPrimGeneral(const Prim& p, const Ray& r, float maxT, PrimHit& out);
+
+// Ray o + t·d, 0 < t <= maxT. A prim containing o, surface included, is missed. Unrotated boxes,
+// the bulk of a level, are tested here inline; a face met edge-on counts as a hit.
+inline bool rayPrim(const Prim& p, const Ray& r, float maxT, PrimHit& out) {
+    if (p.kind != PrimKind::Box || !p.axisAligned) return rayPrimGeneral(p, r, maxT, out);
+    float tEnter = -std::numeric_limits<float>::infinity(), tExit = std::numeric_limits<float>::infinity();
+    int axis = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (r.zero & (1u << i)) {
+            if (r.o[i] < p.lo[i] || r.o[i] > p.hi[i]) return false;
+            continue;
+        }
+        float t1 = (p.lo[i] - r.o[i]) * r.inv[i];
+        float t2 = (p.hi[i] - r.o[i]) * r.inv[i];
+        if (t1 > t2) std::swap(t1, t2);
+        if (t1 > tEnter) {
+            tEnter = t1;
+            axis = i;
+        }
+        if (t2 < tExit) tExit = t2;
+    }
+    if (!(tEnter <= tExit) || tEnter <= 0.0f || tEnter > maxT) return false;
+    out.t = tEnter;
+    out.point = r.o + r.d * tEnter;
+    out.normal = glm::vec3(0.0f);
+    const bool positive = r.d[axis] < 0.0f;
+    out.normal[axis] = positive ? 1.0f : -1.0f;
+    out.point[axis] = positive ? p.hi[axis] : p.lo[axis];
+    return true;
+}
+inline bool rayPrim(const Prim& p, const glm::vec3& o, const glm::vec3& d, float maxT, PrimHit& out) {
+    return rayPrim(p, Ray(o, d), maxT, out);
+}
 
 // Sphere of radius `radius` swept from o along d (unit). A prim the sphere touches at o is missed.
 // The hit point is the contact on the prim's surface.

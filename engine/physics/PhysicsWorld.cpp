@@ -7,6 +7,8 @@
 
 namespace eng {
 
+using phys::CellEntry;
+using phys::kExactBox;
 using phys::Prim;
 using phys::PrimHit;
 
@@ -16,10 +18,16 @@ constexpr int64_t kMaxCells = int64_t(1) << 21;
 constexpr int64_t kMaxCellsPerPrim = int64_t(1) << 16;
 
 // Unit direction, or false for a direction too short to have one.
+// A direction already of unit length (to rounding) is kept as given, bit for bit.
 bool unitDirection(const glm::vec3& v, glm::vec3& out) {
-    const float len = std::sqrt(glm::dot(v, v));
+    const float len2 = glm::dot(v, v);
+    if (std::fabs(len2 - 1.0f) <= 4e-7f) {
+        out = v;
+        return true;
+    }
+    const float len = std::sqrt(len2);
     if (!(len > 1e-5f) || !std::isfinite(len)) return false;
-    out = v / len;
+    out = v * (1.0f / len);
     return true;
 }
 
@@ -28,14 +36,44 @@ bool finitePoint(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinit
 // Whether a query may proceed: a finite start and a non-negative reach (NaN refused).
 bool validReach(const glm::vec3& origin, float maxDistance) { return finitePoint(origin) && maxDistance >= 0.0f; }
 
-// The cell walk is stopped once the best hit lies clearly before the cell's exit; the slack keeps
+// The cell walk stops once the best hit lies clearly before the cell's exit; the slack keeps
 // equal-distance hits in the next cell for the id tie-break.
 bool keepWalking(ColliderId best, float bestT, float tExit) {
     return best == kNoCollider || bestT >= tExit - 1e-5f * (1.0f + tExit);
 }
 
-bool better(float t, ColliderId id, float bestT, ColliderId best) {
-    return t < bestT || (t == bestT && id < best);
+// A cell walk with the ray's zero components fixed at compile time.
+template <class F>
+void walkCells(const phys::Grid& g, const phys::Ray& r, float tMax, F&& visit) {
+    switch (r.zero) {
+    case 0: g.march<0>(r.o, r.d, r.inv, tMax, visit); break;
+    case 1: g.march<1>(r.o, r.d, r.inv, tMax, visit); break;
+    case 2: g.march<2>(r.o, r.d, r.inv, tMax, visit); break;
+    case 3: g.march<3>(r.o, r.d, r.inv, tMax, visit); break;
+    case 4: g.march<4>(r.o, r.d, r.inv, tMax, visit); break;
+    case 5: g.march<5>(r.o, r.d, r.inv, tMax, visit); break;
+    default: g.march<6>(r.o, r.d, r.inv, tMax, visit); break;
+    }
+}
+
+bool better(float t, ColliderId id, float bestT, ColliderId best) { return t < bestT || (t == bestT && id < best); }
+
+// The span of t where the ray lies within [lo, hi]; false when it never does.
+[[gnu::always_inline]] inline bool rayBounds(const phys::Ray& r, const glm::vec3& lo, const glm::vec3& hi, float& tEnter, float& tExit) {
+    float a = -kInfinity, b = kInfinity;
+    for (int i = 0; i < 3; ++i) {
+        if (r.zero & (1u << i)) {
+            if (r.o[i] < lo[i] || r.o[i] > hi[i]) return false;
+            continue;
+        }
+        const float t1 = (lo[i] - r.o[i]) * r.inv[i];
+        const float t2 = (hi[i] - r.o[i]) * r.inv[i];
+        a = std::max(a, std::min(t1, t2));
+        b = std::min(b, std::max(t1, t2));
+    }
+    tEnter = a;
+    tExit = b;
+    return a <= b;
 }
 
 } // namespace
@@ -77,8 +115,12 @@ void PhysicsWorld::setShape(ColliderId id, const Shape& shape) {
     Meta& m = meta_[id];
     if (m.inGrid && next.flat == wasFlat) {
         phys::CellRange r;
-        if (gridFor(id).rangeFor(next.lo, next.hi, r) && r == m.range) {
+        const bool exact = next.kind == phys::PrimKind::Box && next.axisAligned;
+        const uint32_t tagged = id | (exact ? kExactBox : 0u);
+        if (tagged == m.tagged && gridFor(id).rangeFor(next.lo, next.hi, r) && r == m.range) {
+            // Same cells: rewrite the entries in place.
             prims_[id] = next;
+            gridFor(id).update(m.tagged, entryFor(id), m.range);
             return;
         }
     }
@@ -112,14 +154,25 @@ void PhysicsWorld::setBody(ColliderId id, int32_t body) {
 
 void PhysicsWorld::refreshBits(ColliderId id) {
     const ColliderDesc& d = descs_[id];
-    const bool answers = meta_[id].alive && d.enabled && !d.isTrigger && d.layer >= 0 && d.layer < 32;
-    meta_[id].queryBits = answers ? (1u << d.layer) : 0u;
+    Meta& m = meta_[id];
+    const bool answers = m.alive && d.enabled && !d.isTrigger && d.layer >= 0 && d.layer < 32;
+    const uint32_t bits = answers ? (1u << d.layer) : 0u;
+    if (bits == m.queryBits) return;
+    m.queryBits = bits;
+    if (m.inGrid) gridFor(id).update(m.tagged, entryFor(id), m.range);
+}
+
+CellEntry PhysicsWorld::entryFor(ColliderId id) const {
+    const Prim& p = prims_[id];
+    const bool exact = p.kind == phys::PrimKind::Box && p.axisAligned;
+    return CellEntry{p.lo, meta_[id].queryBits, p.hi, id | (exact ? kExactBox : 0u)};
 }
 
 void PhysicsWorld::place(ColliderId id) const {
     Meta& m = meta_[id];
     phys::Grid& g = gridFor(id);
     const Prim& p = prims_[id];
+    m.inGrid = false;
     if (!g.valid()) {
         // The next query lays the grid over everything placed so far.
         rebuildNeeded_ = true;
@@ -128,8 +181,10 @@ void PhysicsWorld::place(ColliderId id) const {
     phys::CellRange r;
     if (g.rangeFor(p.lo, p.hi, r)) {
         if (r.count() <= kMaxCellsPerPrim) {
-            g.insert(id, r);
+            const CellEntry e = entryFor(id);
+            g.insert(e, r);
             m.inGrid = true;
+            m.tagged = e.tagged;
             m.range = r;
             return;
         }
@@ -137,14 +192,13 @@ void PhysicsWorld::place(ColliderId id) const {
         // A static shape beyond the grid: widen the grid before the next query.
         rebuildNeeded_ = true;
     }
-    m.inGrid = false;
     overflowFor(id).push_back(id);
 }
 
 void PhysicsWorld::unplace(ColliderId id) const {
     Meta& m = meta_[id];
     if (m.inGrid) {
-        gridFor(id).erase(id, m.range);
+        gridFor(id).erase(m.tagged, m.range);
         m.inGrid = false;
         return;
     }
@@ -158,6 +212,7 @@ void PhysicsWorld::ensureGrids() const {
     rebuildNeeded_ = false;
     rebuild(false);
     rebuild(true);
+    rebuildNeeded_ = false;
 }
 
 void PhysicsWorld::rebuild(bool flat) const {
@@ -180,20 +235,20 @@ void PhysicsWorld::rebuild(bool flat) const {
         }
     }
     if (any)
-        g.reset(lo, hi, cellSize_, kMaxCells);
+        // The plane grid's y is a plane axis, so its cells are square.
+        g.reset(lo, hi, flat ? glm::vec3(cellSize_) : glm::vec3(cellSize_, cellHeight_, cellSize_), kMaxCells);
     else
         g = phys::Grid{};
     for (size_t i = 0; i < prims_.size(); ++i) {
         if (!meta_[i].alive || prims_[i].flat != flat) continue;
-        meta_[i].inGrid = false;
         if (g.valid()) {
-            const bool pending = rebuildNeeded_;
             place(ColliderId(i));
-            rebuildNeeded_ = pending;
         } else {
+            meta_[i].inGrid = false;
             overflow.push_back(uint32_t(i));
         }
     }
+    if (g.valid()) g.compact();
 }
 
 uint32_t PhysicsWorld::nextStamp() const {
@@ -204,33 +259,119 @@ uint32_t PhysicsWorld::nextStamp() const {
     return stamp_;
 }
 
-std::optional<RayHit> PhysicsWorld::raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                                            LayerMask mask) const {
-    glm::vec3 d;
-    if (!validReach(origin, maxDistance) || !unitDirection(direction, d)) return std::nullopt;
-    ensureGrids();
+template <unsigned Zero>
+[[gnu::flatten]] bool PhysicsWorld::walkRay(const phys::Ray& ray, float maxDistance, uint32_t bits, bool flat, RayHit& out) const {
     const uint32_t stamp = nextStamp();
-    const uint32_t bits = uint32_t(mask);
     ColliderId best = kNoCollider;
+    PrimHit hit;
     float bestT = maxDistance;
-    PrimHit bestHit, h;
-    auto consider = [&](uint32_t id) {
+    const CellEntry* exact = nullptr;  // the best hit when it is an unrotated box
+    PrimHit h;
+    auto general = [&](uint32_t id) {
         if (stamps_[id] == stamp) return;
         stamps_[id] = stamp;
-        if (!(meta_[id].queryBits & bits)) return;
-        if (phys::rayPrim(prims_[id], origin, d, bestT, h) && better(h.t, id, bestT, best)) {
+        if (phys::rayPrim(prims_[id], ray, bestT, h) && better(h.t, id, bestT, best)) {
             best = id;
             bestT = h.t;
-            bestHit = h;
+            hit = h;
+            exact = nullptr;
         }
     };
-    for (uint32_t id : overflow3_) consider(id);
-    grid3_.march(origin, d, maxDistance, [&](const phys::Grid::Cell& cell, float, float tExit) {
-        for (uint32_t id : cell) consider(id);
+    for (uint32_t id : flat ? overflow2_ : overflow3_)
+        if (meta_[id].queryBits & bits) general(id);
+    const phys::Grid& g = flat ? grid2_ : grid3_;
+    g.template march<Zero>(ray.o, ray.d, ray.inv, maxDistance, [&](const phys::Grid::Cell& cell, float, float tExit) {
+        for (const CellEntry& e : cell) {
+            // Span of the ray within the entry's bounds; the direction's zero components are known
+            // here at compile time (flat view-cone rays have a zero y).
+            float a = -kInfinity, b = kInfinity;
+            bool inside = (e.bits & bits) != 0;
+            for (int i = 0; i < 3; ++i) {
+                if (Zero & (1u << i)) {
+                    inside &= (ray.o[i] >= e.lo[i]) & (ray.o[i] <= e.hi[i]);
+                } else {
+                    const float t1 = (e.lo[i] - ray.o[i]) * ray.inv[i];
+                    const float t2 = (e.hi[i] - ray.o[i]) * ray.inv[i];
+                    a = std::max(a, std::min(t1, t2));
+                    b = std::min(b, std::max(t1, t2));
+                }
+            }
+            if (!(inside & (a <= b) & (b >= 0.0f) & (a <= bestT))) continue;
+            if (e.tagged & kExactBox) {
+                // The bounds are the box: entry beyond the start is the hit (a start on or in the
+                // box gives a <= 0 and is no hit).
+                const uint32_t id = e.tagged & ~kExactBox;
+                if (a > 0.0f && better(a, id, bestT, best)) {
+                    best = id;
+                    bestT = a;
+                    exact = &e;
+                }
+            } else {
+                general(e.tagged);
+            }
+        }
         return keepWalking(best, bestT, tExit);
     });
-    if (best == kNoCollider) return std::nullopt;
-    return RayHit{bestHit.point, bestHit.normal, bestHit.t, best};
+    if (best == kNoCollider) return false;
+    if (exact) {
+        // Face of entry: the axis whose slab is entered last (the first such axis on a tie).
+        int axis = 0;
+        float tEnter = -kInfinity;
+        for (int i = 0; i < 3; ++i) {
+            if (Zero & (1u << i)) continue;
+            const float t1 = (exact->lo[i] - ray.o[i]) * ray.inv[i];
+            const float t2 = (exact->hi[i] - ray.o[i]) * ray.inv[i];
+            const float t = std::min(t1, t2);
+            if (t > tEnter) {
+                tEnter = t;
+                axis = i;
+            }
+        }
+        const bool positive = ray.d[axis] < 0.0f;
+        hit.t = bestT;
+        hit.point = ray.o + ray.d * bestT;
+        hit.point[axis] = positive ? exact->hi[axis] : exact->lo[axis];
+        hit.normal = glm::vec3(0.0f);
+        hit.normal[axis] = positive ? 1.0f : -1.0f;
+    }
+    out.point = hit.point;
+    out.normal = hit.normal;
+    out.distance = hit.t;
+    out.collider = best;
+    return true;
+}
+
+bool PhysicsWorld::closestRay(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, LayerMask mask,
+                              bool flat, RayHit& out) const {
+    glm::vec3 d;
+    if (!validReach(origin, maxDistance) || !unitDirection(direction, d)) return false;
+    ensureGrids();
+    const phys::Ray ray(origin, d);
+    const uint32_t bits = uint32_t(mask);
+    switch (ray.zero) {
+    case 0: return walkRay<0>(ray, maxDistance, bits, flat, out);
+    case 1: return walkRay<1>(ray, maxDistance, bits, flat, out);
+    case 2: return walkRay<2>(ray, maxDistance, bits, flat, out);
+    case 3: return walkRay<3>(ray, maxDistance, bits, flat, out);
+    case 4: return walkRay<4>(ray, maxDistance, bits, flat, out);
+    case 5: return walkRay<5>(ray, maxDistance, bits, flat, out);
+    default: return walkRay<6>(ray, maxDistance, bits, flat, out);
+    }
+}
+
+std::optional<RayHit> PhysicsWorld::raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                            LayerMask mask) const {
+    RayHit out;
+    if (!closestRay(origin, direction, maxDistance, mask, false, out)) return std::nullopt;
+    return out;
+}
+
+std::optional<RayHit2D> PhysicsWorld::raycast2D(const glm::vec2& origin, const glm::vec2& direction,
+                                                float maxDistance, LayerMask mask) const {
+    RayHit out;
+    if (!closestRay(glm::vec3(origin, 0.0f), glm::vec3(direction, 0.0f), maxDistance, mask, true, out))
+        return std::nullopt;
+    return RayHit2D{glm::vec2(out.point), glm::vec2(out.normal), out.distance, out.collider};
 }
 
 std::vector<RayHit> PhysicsWorld::raycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
@@ -241,16 +382,18 @@ std::vector<RayHit> PhysicsWorld::raycastAll(const glm::vec3& origin, const glm:
     ensureGrids();
     const uint32_t stamp = nextStamp();
     const uint32_t bits = uint32_t(mask);
+    const phys::Ray ray(origin, d);
     PrimHit h;
     auto consider = [&](uint32_t id) {
         if (stamps_[id] == stamp) return;
         stamps_[id] = stamp;
-        if (!(meta_[id].queryBits & bits)) return;
-        if (phys::rayPrim(prims_[id], origin, d, maxDistance, h)) hits.push_back({h.point, h.normal, h.t, id});
+        if (phys::rayPrim(prims_[id], ray, maxDistance, h)) hits.push_back({h.point, h.normal, h.t, id});
     };
-    for (uint32_t id : overflow3_) consider(id);
-    grid3_.march(origin, d, maxDistance, [&](const phys::Grid::Cell& cell, float, float) {
-        for (uint32_t id : cell) consider(id);
+    for (uint32_t id : overflow3_)
+        if (meta_[id].queryBits & bits) consider(id);
+    walkCells(grid3_, ray, maxDistance, [&](const phys::Grid::Cell& cell, float, float) {
+        for (const CellEntry& e : cell)
+            if (e.bits & bits) consider(e.tagged & ~kExactBox);
         return true;
     });
     std::sort(hits.begin(), hits.end(), [](const RayHit& a, const RayHit& b) {
@@ -266,22 +409,23 @@ std::optional<RayHit> PhysicsWorld::sphereCast(const glm::vec3& origin, float ra
     ensureGrids();
     const uint32_t stamp = nextStamp();
     const uint32_t bits = uint32_t(mask);
+    const phys::Ray ray(origin, d);
     ColliderId best = kNoCollider;
     float bestT = maxDistance;
     PrimHit bestHit, h;
     auto consider = [&](uint32_t id) {
         if (stamps_[id] == stamp) return;
         stamps_[id] = stamp;
-        if (!(meta_[id].queryBits & bits)) return;
         if (phys::sweepSpherePrim(prims_[id], origin, d, radius, bestT, h) && better(h.t, id, bestT, best)) {
             best = id;
             bestT = h.t;
             bestHit = h;
         }
     };
-    for (uint32_t id : overflow3_) consider(id);
+    for (uint32_t id : overflow3_)
+        if (meta_[id].queryBits & bits) consider(id);
     if (grid3_.valid()) {
-        // Cells of the swept bounds, the travel clipped to the grid grown by the radius.
+        // The travel, clipped to the grid grown by the radius, then the cells within reach of it.
         float reach = maxDistance;
         const glm::vec3 glo = grid3_.lo() - radius, ghi = grid3_.hi() + radius;
         for (int i = 0; i < 3; ++i) {
@@ -289,18 +433,21 @@ std::optional<RayHit> PhysicsWorld::sphereCast(const glm::vec3& origin, float ra
             if (d[i] < 0.0f) reach = std::min(reach, std::max(0.0f, (glo[i] - origin[i]) / d[i]));
         }
         const glm::vec3 end = origin + d * reach;
-        const float r = radius + grid3_.cellSize() * 1e-3f;
-        const glm::vec3 lo = glm::min(origin, end) - r, hi = glm::max(origin, end) + r;
-        // Only cells that the swept sphere can reach: the cell box within r of the travel segment.
-        const float cs = grid3_.cellSize();
-        const float reachR = r + std::sqrt(3.0f) * cs * 0.5f;
-        const phys::CellRange range = grid3_.clippedRange(lo, hi);
+        const glm::vec3 cs = grid3_.cellSize();
+        const float r = radius + std::max(cs.x, std::max(cs.y, cs.z)) * 1e-3f;
+        const float cellReach = r + glm::length(cs) * 0.5f;
+        const phys::CellRange range = grid3_.clippedRange(glm::min(origin, end) - r, glm::max(origin, end) + r);
         for (int z = range.z0; z <= range.z1; ++z)
             for (int y = range.y0; y <= range.y1; ++y)
                 for (int x = range.x0; x <= range.x1; ++x) {
                     const glm::vec3 centre = grid3_.lo() + (glm::vec3(float(x), float(y), float(z)) + 0.5f) * cs;
-                    if (phys::sqDistanceToSegment(origin, end, centre) > reachR * reachR) continue;
-                    for (uint32_t id : grid3_.cell(x, y, z)) consider(id);
+                    if (phys::sqDistanceToSegment(origin, end, centre) > cellReach * cellReach) continue;
+                    for (const CellEntry& e : grid3_.cell(x, y, z)) {
+                        if (!(e.bits & bits)) continue;
+                        float a, b;
+                        if (!rayBounds(ray, e.lo - radius, e.hi + radius, a, b) || b < 0.0f || a > bestT) continue;
+                        consider(e.tagged & ~kExactBox);
+                    }
                 }
     }
     if (best == kNoCollider) return std::nullopt;
@@ -326,36 +473,6 @@ bool PhysicsWorld::checkSphere(const glm::vec3& center, float radius, LayerMask 
         if (!found && (meta_[id].queryBits & bits) && phys::sphereTouches(prims_[id], center, radius)) found = true;
     });
     return found;
-}
-
-std::optional<RayHit2D> PhysicsWorld::raycast2D(const glm::vec2& origin, const glm::vec2& direction,
-                                                float maxDistance, LayerMask mask) const {
-    const glm::vec3 o(origin, 0.0f);
-    glm::vec3 d;
-    if (!validReach(o, maxDistance) || !unitDirection(glm::vec3(direction, 0.0f), d)) return std::nullopt;
-    ensureGrids();
-    const uint32_t stamp = nextStamp();
-    const uint32_t bits = uint32_t(mask);
-    ColliderId best = kNoCollider;
-    float bestT = maxDistance;
-    PrimHit bestHit, h;
-    auto consider = [&](uint32_t id) {
-        if (stamps_[id] == stamp) return;
-        stamps_[id] = stamp;
-        if (!(meta_[id].queryBits & bits)) return;
-        if (phys::rayPrim(prims_[id], o, d, bestT, h) && better(h.t, id, bestT, best)) {
-            best = id;
-            bestT = h.t;
-            bestHit = h;
-        }
-    };
-    for (uint32_t id : overflow2_) consider(id);
-    grid2_.march(o, d, maxDistance, [&](const phys::Grid::Cell& cell, float, float tExit) {
-        for (uint32_t id : cell) consider(id);
-        return keepWalking(best, bestT, tExit);
-    });
-    if (best == kNoCollider) return std::nullopt;
-    return RayHit2D{glm::vec2(bestHit.point), glm::vec2(bestHit.normal), bestHit.t, best};
 }
 
 void PhysicsWorld::forEachStatic(LayerMask mask,

@@ -12,6 +12,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/physics/Grid.h"
+#include "engine/physics/Narrowphase.h"
 #include "engine/physics/Prim.h"
 #include "engine/physics/Shapes.h"
 
@@ -45,7 +46,8 @@ struct RayHit2D {
 
 class PhysicsWorld {
 public:
-    explicit PhysicsWorld(float cellSize = 1.0f) : cellSize_(cellSize) {}
+    // Grid cells are cellSize wide and cellHeight tall (levels are flat: few shapes stack up).
+    explicit PhysicsWorld(float cellSize = 1.0f, float cellHeight = 2.0f) : cellSize_(cellSize), cellHeight_(cellHeight) {}
 
     ColliderId add(const ColliderDesc& desc);
     void remove(ColliderId id);
@@ -87,29 +89,29 @@ public:
     void forEachInBounds(const glm::vec3& lo, const glm::vec3& hi, F&& fn) const {
         ensureGrids();
         const uint32_t stamp = nextStamp();
-        auto visit = [&](uint32_t id) {
+        auto visit = [&](uint32_t id, const glm::vec3& plo, const glm::vec3& phi) {
+            if (plo.x > hi.x || lo.x > phi.x || plo.y > hi.y || lo.y > phi.y || plo.z > hi.z || lo.z > phi.z) return;
             if (stamps_[id] == stamp) return;
             stamps_[id] = stamp;
-            const phys::Prim& p = prims_[id];
-            if (p.lo.x <= hi.x && lo.x <= p.hi.x && p.lo.y <= hi.y && lo.y <= p.hi.y && p.lo.z <= hi.z &&
-                lo.z <= p.hi.z)
-                fn(ColliderId(id));
+            fn(ColliderId(id));
         };
-        for (uint32_t id : overflow3_) visit(id);
+        for (uint32_t id : overflow3_) visit(id, prims_[id].lo, prims_[id].hi);
         grid3_.forEachCell(grid3_.clippedRange(lo, hi), [&](const phys::Grid::Cell& c) {
-            for (uint32_t id : c) visit(id);
+            for (const phys::CellEntry& e : c) visit(e.tagged & ~phys::kExactBox, e.lo, e.hi);
         });
     }
 
 private:
     struct Meta {
         uint32_t queryBits = 0;  // the layer bit while the collider answers queries, else 0
+        uint32_t tagged = 0;     // the id as its grid entries carry it
         bool alive = false;
         bool inGrid = false;
         phys::CellRange range;
     };
 
     void refreshBits(ColliderId id);
+    phys::CellEntry entryFor(ColliderId id) const;
     void place(ColliderId id) const;
     void unplace(ColliderId id) const;
     void ensureGrids() const;
@@ -117,8 +119,14 @@ private:
     uint32_t nextStamp() const;
     phys::Grid& gridFor(ColliderId id) const { return prims_[id].flat ? grid2_ : grid3_; }
     std::vector<uint32_t>& overflowFor(ColliderId id) const { return prims_[id].flat ? overflow2_ : overflow3_; }
+    template <unsigned Zero>
+    bool walkRay(const phys::Ray& ray, float maxDistance, uint32_t bits, bool flat, RayHit& out) const;
+    // The closest hit of a ray in the 3D or the plane grid.
+    bool closestRay(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, LayerMask mask, bool flat,
+                    RayHit& out) const;
 
     float cellSize_;
+    float cellHeight_;
     std::vector<ColliderDesc> descs_;
     std::vector<phys::Prim> prims_;
     // Grid placement is rebuilt lazily on the next query, hence mutable.

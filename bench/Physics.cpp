@@ -1,0 +1,182 @@
+// Physics query speed on the 60 x 60 maze (1,500 wall boxes, glass panes, 20 unit capsules): view-cone
+// ray fans against a plain grid ray march over the same cells, sphere casts and overlaps.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <vector>
+
+#include "engine/physics/PhysicsWorld.h"
+#include "support/Maze.h"
+
+using namespace eng;
+using spytest::FixtureRandom;
+using spytest::Maze;
+
+namespace {
+
+constexpr int kFanRays = 200;
+constexpr float kFanLength = 12.0f;
+constexpr float kEyeHeight = 1.2f;
+constexpr LayerMask kConeMask = (1 << Maze::kWallLayer) | (1 << Maze::kGlassLayer) | (1 << Maze::kUnitLayer);
+
+struct Bench {
+    Maze maze;
+    PhysicsWorld world;
+    std::vector<glm::vec3> eyes;  // view points in open passage cells
+    std::vector<float> yaws;
+
+    Bench() {
+        maze.addTo(world);
+        for (const Box& pane : maze.glassPanes(40, 7)) world.add({pane, Maze::kGlassLayer});
+        int body = 0;
+        for (const Capsule& c : maze.capsules(20, 11)) world.add({c, Maze::kUnitLayer, false, true, body++});
+        FixtureRandom rng(3);
+        for (int i = 0; i < 256; ++i) {
+            glm::ivec2 cell;
+            do cell = maze.openCells()[rng.below(int(maze.openCells().size()))];
+            while (!((cell.x & 1) && (cell.y & 1)));
+            eyes.push_back(Maze::cellCenter(cell, kEyeHeight));
+            yaws.push_back(rng.range(0.0f, 6.2831853f));
+        }
+        world.raycast(eyes[0], {1, 0, 0});  // lays out the grid
+    }
+
+    // The fan of one view cone: 200 directions over 90 degrees about the yaw.
+    static void fan(float yaw, std::vector<glm::vec3>& dirs) {
+        dirs.resize(kFanRays);
+        for (int i = 0; i < kFanRays; ++i) {
+            const float a = yaw - 0.785398f + 1.570796f * float(i) / float(kFanRays - 1);
+            dirs[i] = {std::sin(a), 0.0f, std::cos(a)};
+        }
+    }
+
+    // Plain grid march over the maze cells: the distance to the first wall cell along x-z.
+    float march(const glm::vec3& o, const glm::vec3& d, float maxD) const {
+        int x = int(std::floor(o.x)), z = int(std::floor(o.z));
+        const int sx = d.x > 0 ? 1 : -1, sz = d.z > 0 ? 1 : -1;
+        const float dx = std::fabs(d.x) > 1e-12f ? 1.0f / std::fabs(d.x) : 1e30f;
+        const float dz = std::fabs(d.z) > 1e-12f ? 1.0f / std::fabs(d.z) : 1e30f;
+        float tx = (d.x > 0 ? float(x + 1) - o.x : o.x - float(x)) * dx;
+        float tz = (d.z > 0 ? float(z + 1) - o.z : o.z - float(z)) * dz;
+        float t = 0.0f;
+        while (t <= maxD) {
+            if (tx < tz) {
+                t = tx;
+                tx += dx;
+                x += sx;
+            } else {
+                t = tz;
+                tz += dz;
+                z += sz;
+            }
+            if (x < 0 || z < 0 || x >= Maze::kSize || z >= Maze::kSize) return maxD;
+            if (maze.wall(x, z)) return std::fmin(t, maxD);
+        }
+        return maxD;
+    }
+};
+
+Bench& bench() {
+    static Bench b;
+    return b;
+}
+
+void BM_RayFan(benchmark::State& state) {
+    Bench& b = bench();
+    std::vector<glm::vec3> dirs;
+    size_t k = 0, rays = 0;
+    for (auto _ : state) {
+        const glm::vec3& eye = b.eyes[k % b.eyes.size()];
+        Bench::fan(b.yaws[k % b.yaws.size()], dirs);
+        ++k;
+        float sum = 0.0f;
+        for (const glm::vec3& d : dirs) {
+            const auto hit = b.world.raycast(eye, d, kFanLength, kConeMask);
+            sum += hit ? hit->distance : kFanLength;
+        }
+        benchmark::DoNotOptimize(sum);
+        rays += dirs.size();
+    }
+    state.counters["rays/s"] = benchmark::Counter(double(rays), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_RayFan);
+
+void BM_GridMarchFan(benchmark::State& state) {
+    Bench& b = bench();
+    std::vector<glm::vec3> dirs;
+    size_t k = 0, rays = 0;
+    for (auto _ : state) {
+        const glm::vec3& eye = b.eyes[k % b.eyes.size()];
+        Bench::fan(b.yaws[k % b.yaws.size()], dirs);
+        ++k;
+        float sum = 0.0f;
+        for (const glm::vec3& d : dirs) sum += b.march(eye, d, kFanLength);
+        benchmark::DoNotOptimize(sum);
+        rays += dirs.size();
+    }
+    state.counters["rays/s"] = benchmark::Counter(double(rays), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_GridMarchFan);
+
+// Both casters timed over the same fans in the same loop; "ratio" is physics time over march time.
+void BM_RayFanRatioToGridMarch(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    Bench& b = bench();
+    std::vector<glm::vec3> dirs;
+    size_t k = 0;
+    double physics = 0.0, march = 0.0;
+    for (auto _ : state) {
+        const glm::vec3& eye = b.eyes[k % b.eyes.size()];
+        Bench::fan(b.yaws[k % b.yaws.size()], dirs);
+        ++k;
+        float sum = 0.0f;
+        const auto t0 = Clock::now();
+        for (const glm::vec3& d : dirs) {
+            const auto hit = b.world.raycast(eye, d, kFanLength, kConeMask);
+            sum += hit ? hit->distance : kFanLength;
+        }
+        const auto t1 = Clock::now();
+        for (const glm::vec3& d : dirs) sum += b.march(eye, d, kFanLength);
+        const auto t2 = Clock::now();
+        benchmark::DoNotOptimize(sum);
+        physics += std::chrono::duration<double>(t1 - t0).count();
+        march += std::chrono::duration<double>(t2 - t1).count();
+    }
+    const double rays = double(k) * kFanRays;
+    state.counters["physics_rays/s"] = rays / physics;
+    state.counters["march_rays/s"] = rays / march;
+    state.counters["ratio"] = physics / march;
+}
+BENCHMARK(BM_RayFanRatioToGridMarch);
+
+void BM_SphereCast(benchmark::State& state) {
+    // A guard's 1 m sphere cast toward a target up to 12 m away.
+    Bench& b = bench();
+    FixtureRandom rng(9);
+    size_t k = 0;
+    for (auto _ : state) {
+        const glm::vec3& eye = b.eyes[k % b.eyes.size()];
+        const float a = rng.range(0.0f, 6.2831853f);
+        const auto hit = b.world.sphereCast(eye, 1.0f, {std::sin(a), 0.0f, std::cos(a)}, rng.range(2.0f, 12.0f),
+                                            1 << Maze::kWallLayer | 1 << Maze::kGlassLayer);
+        benchmark::DoNotOptimize(hit);
+        ++k;
+    }
+    state.counters["casts/s"] = benchmark::Counter(double(k), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SphereCast);
+
+void BM_OverlapSphere(benchmark::State& state) {
+    Bench& b = bench();
+    size_t k = 0;
+    for (auto _ : state) {
+        const auto ids = b.world.overlapSphere(b.eyes[k % b.eyes.size()], 1.5f, kAllLayers);
+        benchmark::DoNotOptimize(ids.data());
+        ++k;
+    }
+    state.counters["overlaps/s"] = benchmark::Counter(double(k), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_OverlapSphere);
+
+} // namespace
