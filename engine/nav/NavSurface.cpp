@@ -1,0 +1,16 @@
+#include "engine/nav/NavSurface.h"
+
+#include "engine/core/Engine.h"
+#include "engine/nav/NavSources.h"
+
+namespace eng {
+
+bool NavSurface::build(const PhysicsWorld& world) {
+    return Engine::get<NavMesh>().build(gatherNavInput(world, walkableLayers, obstacleLayers));
+}
+
+int NavSurface::rebuild(const PhysicsWorld& world) {
+    return Engine::get<NavMesh>().rebuild(gatherNavInput(world, walkableLayers, obstacleLayers));
+}
+
+} // namespace eng
