@@ -2,6 +2,12 @@
 
 namespace eng::nrbf {
 
+std::string_view simpleName(TypeName type) {
+    const std::string_view full = type.fullName;
+    const size_t cut = full.find_last_of(".+");
+    return cut == std::string_view::npos ? full : full.substr(cut + 1);
+}
+
 std::string libraryFullName(std::string_view simple) {
     return std::string(simple) + ", Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 }

@@ -118,6 +118,8 @@ void forEachField(Fn&& fn) {
     std::apply([&](const auto&... f) { (fn(f), ...); }, R::nrbfFields());
 }
 
+// The type's own name, without namespace or enclosing types: "LootSaves+LootSaveData" -> "LootSaveData".
+std::string_view simpleName(TypeName type);
 // "Game" -> "Game, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null".
 std::string libraryFullName(std::string_view simple);
 // The name in front of the first comma, blanks trimmed.

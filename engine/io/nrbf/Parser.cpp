@@ -30,8 +30,9 @@ public:
 
     Graph run() {
         if (in_.remaining() == 0) throw DecodeError{ReadStatus::EndOfData, kEmptyStreamMessage};
-        if (recordType(Place::TopLevel) != RecordType::SerializedStreamHeader)
+        if (in_.u8() != static_cast<uint8_t>(RecordType::SerializedStreamHeader))
             malformed("The stream does not start with a serialization header.");
+        if (listing_) listing_->push_back({RecordType::SerializedStreamHeader, Place::TopLevel});
         header();
         while (topLevelRecord()) {
         }
