@@ -27,12 +27,6 @@ void Object::setActive(bool active) {
 
 void Object::setParent(Object* p, bool keepWorld) { Scene::instance().setParent(*this, p, keepWorld); }
 
-Object* Object::findChild(std::string_view name) const {
-    for (const auto& c : children_)
-        if (c->name_ == name) return c.get();
-    return nullptr;
-}
-
 bool Object::isChildOf(const Object& ancestor) const {
     for (const Object* o = parent_; o; o = o->parent_)
         if (o == &ancestor) return true;

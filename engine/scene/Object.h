@@ -47,8 +47,6 @@ public:
     const std::vector<std::unique_ptr<Object>>& children() const { return children_; }
     size_t childCount() const { return children_.size(); }
     Object& child(size_t index) const { return *children_.at(index); }
-    // The first direct child of that name, or nullptr.
-    Object* findChild(std::string_view name) const;
     bool isChildOf(const Object& ancestor) const;
 
     std::weak_ptr<const void> lifeToken() const { return life_; }

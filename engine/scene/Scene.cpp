@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/ExceptionText.h"
+
 namespace eng {
 
 namespace {
@@ -189,7 +191,7 @@ std::unique_ptr<Object> Scene::detach(Object& o) {
 
 void Scene::runPendingStarts() {
     ++walking_;
-    std::stable_sort(pendingStart_.begin(), pendingStart_.end(), hookBefore);
+    std::sort(pendingStart_.begin(), pendingStart_.end(), hookBefore);  // seq makes the order total
     // Starts that create components append to the list; those start in this same pass.
     for (size_t i = 0; i < pendingStart_.size(); ++i) {
         Component* c = pendingStart_[i];
@@ -234,7 +236,7 @@ void Scene::mergeTickAdds() {
         if (!c->dead_) ticking_.insert(std::upper_bound(ticking_.begin(), ticking_.end(), c, hookBefore), c);
 }
 
-void Scene::logHookError(const std::exception_ptr& error) { Log::error(exceptionText(error)); }
+void Scene::logHookError(const std::exception_ptr& error) { Log::error(describeException(error)); }
 
 // ---- destruction ----
 

@@ -60,14 +60,4 @@ TypeInfo typeInfoFromCompiler(const std::type_info& type) {
 
 } // namespace detail
 
-std::string exceptionText(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return detail::typeInfoFromCompiler(typeid(e)).name + ": " + e.what();
-    } catch (...) {
-        return "Exception: unknown";
-    }
-}
-
 } // namespace eng

@@ -4,7 +4,6 @@
 //   friend eng::TypeNames engTypeNames(eng::TypeTag<Self>) { return {"Ns.Outer+Inner", "Game"}; }
 // otherwise they come from the compiler's name, each "::" read as ".".
 #include <concepts>
-#include <exception>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -48,8 +47,5 @@ const TypeInfo& typeInfoOf() {
     }();
     return info;
 }
-
-// "Type: message" for an exception, as the log shows an error that escaped a hook or a task.
-std::string exceptionText(const std::exception_ptr& error);
 
 } // namespace eng
