@@ -3,7 +3,8 @@
 // synchronously to its first incomplete wait; every later continuation runs in phase 5. A Task is
 // a shared handle on the outcome (copy it to await it from several places); the frame itself
 // belongs to the scheduler, so dropping a handle never stops the work. Errors reach awaiters;
-// one that nobody can receive any more is logged.
+// one that nobody can receive any more is logged. A lambda written as a coroutine must not capture
+// (its closure dies before the frame does): pass what it needs as parameters.
 #include <concepts>
 #include <coroutine>
 #include <memory>

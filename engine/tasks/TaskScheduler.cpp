@@ -298,8 +298,10 @@ void TaskScheduler::drain() {
         atFrame.emplace_back(w.seq, std::move(w.state));
         return true;
     });
-    std::inplace_merge(atFrame.begin(), atFrame.begin() + static_cast<std::ptrdiff_t>(fromNextFrame), atFrame.end(),
-                       [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Two runs, each in registration order. (No inplace_merge: its temporary buffer trips the
+    // sanitizer build's new/delete pairing check.)
+    if (fromNextFrame > 0 && fromNextFrame < atFrame.size())
+        std::sort(atFrame.begin(), atFrame.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 
     // Work readied while draining joins the same drain.
     const auto cmp = [](const Ready& a, const Ready& b) { return later(a, b); };
