@@ -168,3 +168,17 @@ TEST_F(SceneDestroyTest, DestroyRequestedByADestroyHookCompletesInTheSamePass) {
     EXPECT_EQ(take("destroy"), (Lines{"A.destroy", "B.destroy", "C.destroy"}));
     EXPECT_FALSE(hc);
 }
+
+TEST_F(SceneDestroyTest, EngineResetTearsTheSceneDownWithoutHooksAndHandlesReadNone) {
+    Object& a = createObject("A");
+    Recorder& r = a.addComponent<Recorder>();
+    Handle<Object> ha(a);
+    Handle<Recorder> hr(r);
+    Handle<Transform> ht(a.transform());
+    take();
+    Engine::reset();
+    EXPECT_TRUE(journal().empty());
+    EXPECT_FALSE(ha);
+    EXPECT_FALSE(hr);
+    EXPECT_FALSE(ht);
+}
