@@ -1,0 +1,25 @@
+#include "game/fov/TranslucentObject.h"
+
+#include <algorithm>
+
+namespace game {
+
+void TranslucentObject::SetTranslucentRate(float value) {
+    translucentRate = std::clamp(value, 0.0f, 1.0f);
+    ChangeDetectionRateToTransparentValue();
+}
+
+void TranslucentObject::SetDetectionRate(float value) {
+    if (redefineDetectionRate) detectionRate = std::clamp(value, 0.0f, 1.0f);
+}
+
+void TranslucentObject::SetRedefineDetectionRate(bool value) {
+    redefineDetectionRate = value;
+    ChangeDetectionRateToTransparentValue();
+}
+
+void TranslucentObject::ChangeDetectionRateToTransparentValue() {
+    if (!redefineDetectionRate) detectionRate = translucentRate;
+}
+
+} // namespace game
