@@ -1,0 +1,7 @@
+// The camera and particle types designer data can name.
+#include "engine/data/ComponentRegistry.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+
+ENG_REGISTER_COMPONENT(eng::Camera);
+ENG_REGISTER_COMPONENT(eng::ParticleSystem);
