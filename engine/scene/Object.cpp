@@ -17,6 +17,7 @@ void Object::setLayer(int layer) {
         return;
     }
     layer_ = layer;
+    if (Scene* scene = Engine::find<Scene>()) ++scene->placementEpoch_;
 }
 
 void Object::setActive(bool active) {

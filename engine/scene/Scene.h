@@ -66,6 +66,10 @@ public:
     std::vector<Object*> findObjectsWithTag(std::string_view tag) const;
     std::vector<Object*> rootObjects() const;
 
+    // Moves on every transform write and layer change anywhere, so a follower of many objects
+    // (physics) can tell at once whether anything may have changed before looking at each one.
+    uint64_t placementEpoch() const { return placementEpoch_; }
+
     // Runs one hook on every enabled component of an active object (trigger and visibility
     // reports), each guarded.
     template <class... P, class... A>
@@ -77,6 +81,7 @@ public:
 private:
     friend class Object;
     friend class Component;
+    friend class Transform;
 
     struct PendingDestroy {
         std::weak_ptr<const void> token;
@@ -125,6 +130,7 @@ private:
     std::vector<std::unique_ptr<Object>> deadObjects_;
     std::vector<std::unique_ptr<Component>> deadComponents_;
     uint64_t nextSeq_ = 1;
+    uint64_t placementEpoch_ = 0;
     int hookDepth_ = 0;
     int walking_ = 0;
     bool loading_ = false;

@@ -4,6 +4,7 @@
 #include <glm/matrix.hpp>
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
 
 namespace eng {
 
@@ -20,6 +21,7 @@ std::weak_ptr<const void> Transform::lifeToken() const { return owner_->lifeToke
 
 void Transform::invalidate() {
     ++changes_;
+    if (Scene* scene = Engine::find<Scene>()) ++scene->placementEpoch_;
     if (dirty_) return;  // descendants are dirty already
     dirty_ = true;
     for (const auto& child : owner_->children()) child->transform_.invalidate();
