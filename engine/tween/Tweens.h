@@ -1,6 +1,7 @@
 #pragma once
-// Starting and ending tweens. Every kind animates a TweenTarget (see TransformTargets.h for
-// transforms, or build one from a handle, a getter and a setter) and returns a weak Tween handle:
+// Starting and ending tweens. Every kind animates a TweenTarget (TransformTargets.h and
+// UiTargets.h make them for transforms and UI components; any other is a handle, a getter and a
+// setter) and returns a weak Tween handle:
 //   to     from the target's value when the delay is over, to `end`;
 //   from   from `start` (shown at once) back to the value the target had;
 //   value  from `start` to `end`, both given;
@@ -21,6 +22,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/tween/TweenTarget.h"
+#include "engine/tween/UiTargets.h"
 #include "engine/tween/ValueTween.h"
 
 namespace eng::tween {
