@@ -2,8 +2,13 @@
 
 #include "engine/core/Engine.h"
 #include "engine/nav/NavSources.h"
+#include "engine/physics/Physics.h"
 
 namespace eng {
+
+bool NavSurface::build() { return build(Physics::instance().world()); }
+
+int NavSurface::rebuild() { return rebuild(Physics::instance().world()); }
 
 bool NavSurface::build(const PhysicsWorld& world) {
     return Engine::get<NavMesh>().build(gatherNavInput(world, walkableLayers, obstacleLayers));

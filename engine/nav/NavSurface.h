@@ -20,10 +20,15 @@ public:
         v("obstacleLayers", obstacleLayers);
     }
 
-    // Builds the whole mesh now; false when nothing on the layers is walkable.
-    bool build(const PhysicsWorld& world);
+    // Builds the whole mesh now from the scene's colliders; false when nothing on the layers is
+    // walkable.
+    bool build();
     // Rebuilds only the tiles that colliders changed since the last build reach; queries see the
     // new mesh at once. Returns the number of tiles rebuilt.
+    int rebuild();
+
+    // The same from a physics store of one's own.
+    bool build(const PhysicsWorld& world);
     int rebuild(const PhysicsWorld& world);
 };
 

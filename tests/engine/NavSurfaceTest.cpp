@@ -1,6 +1,7 @@
 #include "support/EngineTest.h"
 
 #include "engine/nav/NavSurface.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
 
 using namespace eng;
@@ -29,6 +30,40 @@ TEST_F(NavSurfaceTest, BuildsFromItsLayersAndRebuildsWhereAColliderWent) {
 
     world.remove(wall[3]);  // where the unit stands: units never block the mesh
     EXPECT_EQ(surface.rebuild(world), 1);
+    ASSERT_TRUE(nav.calculatePath({1, 0, 3}, {10, 0, 3}, path));
+    EXPECT_EQ(path.status(), NavPathStatus::Complete);
+}
+
+TEST_F(NavSurfaceTest, SceneCollidersBuildTheMeshAndABrokenPropOpensItsTile) {
+    constexpr int kFloor = 8, kWall = 9;
+    auto& scene = Scene::instance();
+    const auto box = [&](const char* name, int layer, glm::vec3 at, glm::vec3 size) -> Object& {
+        Object& o = scene.createObject(name);
+        o.setLayer(layer);
+        o.transform().setPosition(at);
+        o.addComponent<BoxCollider>().setSize(size);
+        return o;
+    };
+    box("Floor", kFloor, {6.4f, -0.1f, 3.2f}, {12.8f, 0.2f, 6.4f});
+    // A wall across the floor at x = 3 with one prop, a cabinet, closing its last gap.
+    for (int z = 0; z < 7; ++z)
+        if (z != 3) box("Wall", kWall, {3.5f, 1, z + 0.5f}, {1, 2, 1});
+    Object& prop = box("Cabinet", kWall, {3.5f, 1, 3.5f}, {1, 2, 1});
+
+    auto& surface = scene.createObject("Level").addComponent<NavSurface>();
+    surface.walkableLayers = 1 << kFloor;
+    surface.obstacleLayers = 1 << kWall;
+    ASSERT_TRUE(surface.build());
+    auto& nav = Engine::get<NavMesh>();
+    NavPath path;
+    ASSERT_TRUE(nav.calculatePath({1, 0, 3}, {10, 0, 3}, path));
+    EXPECT_EQ(path.status(), NavPathStatus::Partial);
+
+    // It breaks: gone, leaving a piece in the gap that is debris on a body, no obstacle.
+    scene.destroyImmediate(prop);
+    Object& piece = box("Piece", kWall, {3.5f, 0.25f, 3.5f}, {0.5f, 0.5f, 0.5f});
+    piece.addComponent<Rigidbody>();
+    EXPECT_EQ(surface.rebuild(), 1);
     ASSERT_TRUE(nav.calculatePath({1, 0, 3}, {10, 0, 3}, path));
     EXPECT_EQ(path.status(), NavPathStatus::Complete);
 }
