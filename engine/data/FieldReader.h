@@ -56,7 +56,10 @@ namespace detail {
 Component* findComponentIn(Object& object, bool (*matches)(Component&));
 template <class T>
 bool componentIs(Component& c) {
-    return dynamic_cast<T*>(&c) != nullptr;
+    if constexpr (std::is_same_v<T, Component>)
+        return true;
+    else
+        return dynamic_cast<T*>(&c) != nullptr;
 }
 } // namespace detail
 
@@ -229,7 +232,7 @@ private:
         } else {
             Component* c = detail::findComponentIn(*target, &detail::componentIs<T>);
             if (!c) fail(field, "'" + ref + "' has no component of the field's type");
-            out = Handle<T>(dynamic_cast<T*>(c));
+            out = Handle<T>(*dynamic_cast<T*>(c));  // the reference form: c is known to be there
         }
     }
 

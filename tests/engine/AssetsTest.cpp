@@ -190,3 +190,27 @@ TEST_F(AssetsTest, RecordsReadByName) {
 }
 
 } // namespace
+
+namespace {
+class Pointer : public eng::Component {
+public:
+    eng::Handle<eng::Component> any;
+    eng::Handle<eng::Object> node;
+    template <class V>
+    void describe(V& v) {
+        v("any", any);
+        v("node", node);
+    }
+};
+ENG_REGISTER_COMPONENT(Pointer);
+
+TEST_F(AssetsTest, ReferencesToAnyComponentAndToObjects) {
+    write("p.json", R"({"templates": [{"name": "P", "components": [{"type": "Pointer", "fields": {"any": "#t", "node": "#t"}}],
+        "children": [{"name": "T", "id": "t", "components": [{"type": "Target"}]}]}]})");
+    eng::Assets::instance().loadTemplates("p.json");
+    auto* p = eng::Assets::instance().findTemplate<Pointer>("P");
+    ASSERT_NE(p, nullptr);
+    EXPECT_NE(dynamic_cast<Target*>(p->any.get()), nullptr);
+    EXPECT_EQ(p->node->name(), "T");
+}
+} // namespace
