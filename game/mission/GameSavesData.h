@@ -8,7 +8,7 @@
 
 #include "engine/io/nrbf/Describe.h"
 #include "game/mission/ContractData.h"
-#include "game/mission/CurrencyDouble.h"
+#include "game/core/CurrencyDouble.h"
 #include "game/mission/LootItem.h"
 #include "game/mission/LootOffer.h"
 
