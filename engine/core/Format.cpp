@@ -128,26 +128,26 @@ std::string general(const Digits& n, int precision) {
     return out;
 }
 
-struct Spec {
+struct NumberPattern {
     enum class Type { General, Number, Custom } type = Type::General;
     int minInt = 0, minFrac = 0, maxFrac = 0;
 };
 
-Spec parseSpec(std::string_view s) {
-    Spec spec;
-    if (s.empty()) return spec;
+NumberPattern parseSpec(std::string_view s) {
+    NumberPattern pattern;
+    if (s.empty()) return pattern;
     if (s[0] == 'n' || s[0] == 'N') {
-        spec.type = Spec::Type::Number;
-        spec.maxFrac = spec.minFrac = 2;
+        pattern.type = NumberPattern::Type::Number;
+        pattern.maxFrac = pattern.minFrac = 2;
         if (s.size() > 1) {
             if (s.size() > 3 || !std::all_of(s.begin() + 1, s.end(), [](char c) { return c >= '0' && c <= '9'; }))
                 throw FormatError("Format specifier was invalid: " + std::string(s));
-            spec.maxFrac = spec.minFrac = std::atoi(std::string(s.substr(1)).c_str());
+            pattern.maxFrac = pattern.minFrac = std::atoi(std::string(s.substr(1)).c_str());
         }
-        return spec;
+        return pattern;
     }
     // Digit placeholders: '0' always shows a digit, '#' only a significant one.
-    spec.type = Spec::Type::Custom;
+    pattern.type = NumberPattern::Type::Custom;
     const size_t point = s.find('.');
     const std::string_view ip = s.substr(0, point);
     const std::string_view fp = point == std::string_view::npos ? std::string_view{} : s.substr(point + 1);
@@ -157,18 +157,18 @@ Spec parseSpec(std::string_view s) {
     if (!placeholders(ip) || !placeholders(fp) || (ip.empty() && fp.empty()))
         throw FormatError("Format specifier was invalid: " + std::string(s));
     const size_t firstZero = ip.find('0');
-    spec.minInt = firstZero == std::string_view::npos ? 0 : static_cast<int>(ip.size() - firstZero);
-    spec.maxFrac = static_cast<int>(fp.size());
+    pattern.minInt = firstZero == std::string_view::npos ? 0 : static_cast<int>(ip.size() - firstZero);
+    pattern.maxFrac = static_cast<int>(fp.size());
     const size_t lastZero = fp.rfind('0');
-    spec.minFrac = lastZero == std::string_view::npos ? 0 : static_cast<int>(lastZero + 1);
-    return spec;
+    pattern.minFrac = lastZero == std::string_view::npos ? 0 : static_cast<int>(lastZero + 1);
+    return pattern;
 }
 
-std::string formatDigits(Digits n, const Spec& spec, int precision) {
-    switch (spec.type) {
-    case Spec::Type::General: return general(n, precision);
-    case Spec::Type::Number: roundTo(n, spec.maxFrac); return fixed(n, 1, spec.minFrac, spec.maxFrac, true);
-    case Spec::Type::Custom: roundTo(n, spec.maxFrac); return fixed(n, spec.minInt, spec.minFrac, spec.maxFrac, false);
+std::string formatDigits(Digits n, const NumberPattern& pattern, int precision) {
+    switch (pattern.type) {
+    case NumberPattern::Type::General: return general(n, precision);
+    case NumberPattern::Type::Number: roundTo(n, pattern.maxFrac); return fixed(n, 1, pattern.minFrac, pattern.maxFrac, true);
+    case NumberPattern::Type::Custom: roundTo(n, pattern.maxFrac); return fixed(n, pattern.minInt, pattern.minFrac, pattern.maxFrac, false);
     }
     return {};
 }
@@ -182,19 +182,19 @@ std::string FormatArg::toText(std::string_view specText) const {
     case Kind::Text: return text_;
     case Kind::Int:
     case Kind::UInt: {
-        const Spec spec = parseSpec(specText);
-        if (spec.type == Spec::Type::General) return kind_ == Kind::Int ? std::to_string(i_) : std::to_string(u_);
+        const NumberPattern pattern = parseSpec(specText);
+        if (pattern.type == NumberPattern::Type::General) return kind_ == Kind::Int ? std::to_string(i_) : std::to_string(u_);
         const Digits n = kind_ == Kind::Int ? fromInteger(i_ < 0 ? 0 - static_cast<uint64_t>(i_) : static_cast<uint64_t>(i_), i_ < 0)
                                             : fromInteger(u_, false);
-        return formatDigits(n, spec, 20);
+        return formatDigits(n, pattern, 20);
     }
     case Kind::Float:
     case Kind::Double: {
-        const Spec spec = parseSpec(specText);
+        const NumberPattern pattern = parseSpec(specText);
         if (std::isnan(d_)) return "NaN";
         if (std::isinf(d_)) return d_ < 0 ? "-Infinity" : "Infinity";
         const int precision = kind_ == Kind::Float ? 7 : 15;
-        return formatDigits(fromFloating(d_, precision), spec, precision);
+        return formatDigits(fromFloating(d_, precision), pattern, precision);
     }
     }
     return {};
@@ -225,23 +225,23 @@ std::string formatArgs(std::string_view composite, std::span<const FormatArg> ar
             i += 2;
             continue;
         }
-        // {index[:spec]}
+        // {index[:pattern]}
         size_t p = i + 1;
         size_t index = 0;
         const size_t digitsStart = p;
         while (p < n && composite[p] >= '0' && composite[p] <= '9' && p - digitsStart < 6)
             index = index * 10 + static_cast<size_t>(composite[p++] - '0');
         if (p == digitsStart) throw FormatError("Input string was not in a correct format: no index.");
-        std::string_view spec;
+        std::string_view pattern;
         if (p < n && composite[p] == ':') {
             const size_t specStart = ++p;
             while (p < n && composite[p] != '}' && composite[p] != '{') ++p;
-            spec = composite.substr(specStart, p - specStart);
+            pattern = composite.substr(specStart, p - specStart);
         }
         if (p >= n || composite[p] != '}') throw FormatError("Input string was not in a correct format: open item.");
         if (index >= args.size())
             throw FormatError("Index (zero based) must be greater than or equal to zero and less than the size of the argument list.");
-        out += args[index].toText(spec);
+        out += args[index].toText(pattern);
         i = p + 1;
     }
     return out;

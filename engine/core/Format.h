@@ -71,7 +71,7 @@ public:
 
     Kind kind() const { return kind_; }
     // The argument as text in a number format ("" for the plain form).
-    std::string toText(std::string_view spec) const;
+    std::string toText(std::string_view pattern) const;
 
 private:
     Kind kind_ = Kind::Int;
