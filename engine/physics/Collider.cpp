@@ -27,9 +27,10 @@ void Collider::setIsTrigger(bool isTrigger) {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-    if (id_ != kNoCollider) {
+    Physics* physics = Engine::find<Physics>();
+    if (physics && physics->registered(*this)) {
         // Live: the store's own view, brought up to date.
-        Physics::instance().sync();
+        physics->sync();
         return body_;
     }
     for (Rigidbody* rb : object().getComponentsInParent<Rigidbody>())

@@ -50,11 +50,17 @@ Physics::Physics() {
 }
 
 Physics::~Physics() {
+    // Components may be gone already (the scene can be torn down first): none is touched here,
+    // and ids they still hold are checked against the tables of whichever service they meet next.
     if (Loop* loop = Engine::find<Loop>()) loop->removeStep(loopStep_);
-    // Colliders that outlive the service must not point back at it.
-    for (Collider* c : colliders_) c->id_ = kNoCollider;
-    for (Body& b : bodies_)
-        if (b.rb) b.rb->slot_ = -1;
+}
+
+bool Physics::registered(const Collider& c) const {
+    return c.id_ != kNoCollider && c.id_ < byId_.size() && byId_[c.id_] == &c;
+}
+
+bool Physics::registered(const Rigidbody& rb) const {
+    return rb.slot_ >= 0 && size_t(rb.slot_) < bodies_.size() && bodies_[rb.slot_].rb == &rb;
 }
 
 // ---- registration ----
@@ -62,7 +68,7 @@ Physics::~Physics() {
 Rigidbody* Physics::nearestBody(const Collider& c) const {
     for (const Object* o = &c.object(); o; o = o->parent())
         for (Rigidbody* rb : o->getComponents<Rigidbody>())
-            if (rb->slot_ >= 0) return rb;
+            if (registered(*rb)) return rb;
     return nullptr;
 }
 
@@ -71,7 +77,7 @@ ColliderDesc Physics::describe(const Collider& c) const {
 }
 
 void Physics::addCollider(Collider& c) {
-    if (c.id_ != kNoCollider) return;
+    if (registered(c)) return;
     c.body_ = nearestBody(c);
     c.seenChange_ = c.transform().changeCount();
     c.seenLayer_ = c.object().layer();
@@ -84,7 +90,10 @@ void Physics::addCollider(Collider& c) {
 }
 
 void Physics::removeCollider(Collider& c) {
-    if (c.id_ == kNoCollider) return;
+    if (!registered(c)) {
+        c.id_ = kNoCollider;
+        return;
+    }
     const ColliderId id = c.id_;
     world_.remove(id);
     byId_[id] = nullptr;
@@ -100,14 +109,14 @@ void Physics::removeCollider(Collider& c) {
 }
 
 void Physics::colliderChanged(Collider& c) {
-    if (c.id_ == kNoCollider) return;
+    if (!registered(c)) return;
     world_.setShape(c.id_, c.worldShape());
     world_.setTrigger(c.id_, c.isTrigger_);
     c.seenChange_ = c.transform().changeCount();
 }
 
 void Physics::addBody(Rigidbody& rb) {
-    if (rb.slot_ >= 0) return;
+    if (registered(rb)) return;
     if (!freeBodies_.empty()) {
         rb.slot_ = freeBodies_.back();
         freeBodies_.pop_back();
@@ -121,7 +130,10 @@ void Physics::addBody(Rigidbody& rb) {
 }
 
 void Physics::removeBody(Rigidbody& rb) {
-    if (rb.slot_ < 0) return;
+    if (!registered(rb)) {
+        rb.slot_ = -1;
+        return;
+    }
     bodies_[rb.slot_] = Body{};
     freeBodies_.push_back(rb.slot_);
     rb.slot_ = -1;
@@ -253,7 +265,7 @@ void Physics::rebuildBodyLists() {
 }
 
 glm::vec3 Physics::centerOfMassOf(const Rigidbody& rb) {
-    if (rb.slot_ < 0) return rb.centerOfMass_;
+    if (!registered(rb)) return rb.centerOfMass_;
     sync();
     if (bodyListsDirty_) rebuildBodyLists();
     float total = 0.0f;

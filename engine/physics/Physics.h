@@ -97,6 +97,8 @@ private:
         bool operator<(const Pair& o) const { return a != o.a ? a < o.a : b < o.b; }
     };
 
+    bool registered(const Collider& c) const;
+    bool registered(const Rigidbody& rb) const;
     void addCollider(Collider& c);
     void removeCollider(Collider& c);
     void colliderChanged(Collider& c);
