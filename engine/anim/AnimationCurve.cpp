@@ -12,7 +12,9 @@ bool earlier(const Keyframe& a, const Keyframe& b) { return a.time < b.time; }
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) { sortKeys(); }
 
 void AnimationCurve::sortKeys() const {
-    if (!std::is_sorted(keys_.begin(), keys_.end(), earlier)) std::stable_sort(keys_.begin(), keys_.end(), earlier);
+    // Insertion sort: curves have a few keys, and keys at equal times keep their order.
+    for (size_t i = 1; i < keys_.size(); ++i)
+        for (size_t j = i; j > 0 && earlier(keys_[j], keys_[j - 1]); --j) std::swap(keys_[j], keys_[j - 1]);
 }
 
 AnimationCurve AnimationCurve::linear(float t0, float v0, float t1, float v1) {

@@ -103,8 +103,10 @@ std::shared_ptr<AnimationClip> parseClipBody(const json& o, const Where& at, std
             event.intParameter = integer(ev, "int", e, 0);
             clip->events.push_back(std::move(event));
         }
-        std::stable_sort(clip->events.begin(), clip->events.end(),
-                         [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+        // Insertion sort keeps events at equal times in their listed order.
+        auto& ev = clip->events;
+        for (size_t i = 1; i < ev.size(); ++i)
+            for (size_t j = i; j > 0 && ev[j].time < ev[j - 1].time; --j) std::swap(ev[j], ev[j - 1]);
     }
     return clip;
 }

@@ -114,29 +114,42 @@ std::vector<UiRaycastHit> Ui::raycastAll(glm::vec2 screen) {
     struct Ranked {
         UiRaycastHit hit;
         std::vector<size_t> path;
+        size_t order;  // registration, for graphics sharing an object
+    };
+    // What each canvas allows, worked out once per raycast.
+    struct CanvasInfo {
+        Canvas* canvas;
+        bool hittable;
+        Camera* camera;
+    };
+    std::vector<CanvasInfo> canvases;
+    const auto infoOf = [&](Canvas* canvas) -> const CanvasInfo& {
+        for (const CanvasInfo& i : canvases)
+            if (i.canvas == canvas) return i;
+        const auto* raycaster = canvas->getComponent<GraphicRaycaster>();
+        const bool hittable = canvas->isActiveAndEnabled() && canvas->isShown() && raycaster &&
+                              raycaster->isActiveAndEnabled();
+        canvases.push_back(CanvasInfo{canvas, hittable, hittable ? canvas->eventCamera() : nullptr});
+        return canvases.back();
     };
     std::vector<Ranked> ranked;
     std::vector<Object*> roots;
-    bool rootsRead = false;
     for (const auto& h : graphics_) {
         Graphic* g = h.get();
         if (!g || !g->isActiveAndEnabled() || !g->raycastTarget) continue;
         Canvas* canvas = g->canvas();
-        if (!canvas || !canvas->isActiveAndEnabled() || !canvas->isShown()) continue;
-        const auto* raycaster = canvas->getComponent<GraphicRaycaster>();
-        if (!raycaster || !raycaster->isActiveAndEnabled()) continue;
+        if (!canvas) continue;
+        const CanvasInfo& info = infoOf(canvas);
+        if (!info.hittable || !g->raycast(screen, info.camera)) continue;
         if (!CanvasGroup::allowsRaycasts(g->object())) continue;
-        Camera* camera = canvas->eventCamera();
-        if (!g->raycast(screen, camera)) continue;
-        if (!rootsRead) {
-            roots = Scene::instance().rootObjects();
-            rootsRead = true;
-        }
-        ranked.push_back(Ranked{UiRaycastHit{g, canvas, camera, canvas->sortingOrder}, hierarchyPath(g->object(), roots)});
+        if (roots.empty()) roots = Scene::instance().rootObjects();
+        ranked.push_back(Ranked{UiRaycastHit{g, canvas, info.camera, canvas->sortingOrder},
+                                hierarchyPath(g->object(), roots), ranked.size()});
     }
-    std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+    std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
         if (a.hit.sortingOrder != b.hit.sortingOrder) return a.hit.sortingOrder > b.hit.sortingOrder;
-        return a.path > b.path;
+        if (a.path != b.path) return a.path > b.path;
+        return a.order < b.order;
     });
     std::vector<UiRaycastHit> out;
     out.reserve(ranked.size());
