@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
 
 namespace eng {
 
@@ -86,7 +87,12 @@ void RectTransform::changeRect(F&& change) {
     sync();
     std::vector<RectTransform*> dependents;
     collectDependents(dependents);
-    for (RectTransform* d : dependents) d->sync();
+    std::vector<glm::vec2> sizesBefore;
+    sizesBefore.push_back(size());
+    for (RectTransform* d : dependents) {
+        d->sync();
+        sizesBefore.push_back(d->size());
+    }
     change();
     ++rectVersion_;
     apply();
@@ -94,6 +100,24 @@ void RectTransform::changeRect(F&& change) {
     for (RectTransform* d : dependents) {
         if (d->stretched()) ++d->rectVersion_;
         d->apply();
+    }
+    // Handlers run once everything is placed; they may change rectangles themselves.
+    std::vector<Handle<RectTransform>> resized;
+    if (size() != sizesBefore[0]) resized.emplace_back(*this);
+    for (size_t i = 0; i < dependents.size(); ++i)
+        if (dependents[i]->size() != sizesBefore[i + 1]) resized.emplace_back(*dependents[i]);
+    for (const auto& r : resized)
+        if (r) r->notifyResized();
+}
+
+void RectTransform::notifyResized() const {
+    std::vector<Handle<Component>> handlers;
+    for (Component* c : object().getComponents<Component>())
+        if (dynamic_cast<RectDimensionsHandler*>(c)) handlers.emplace_back(c, c->lifeToken());
+    for (const auto& h : handlers) {
+        Component* c = h.get();
+        if (c && c->isActiveAndEnabled())
+            Scene::instance().invoke(*c, [c] { dynamic_cast<RectDimensionsHandler*>(c)->onRectTransformDimensionsChange(); });
     }
 }
 

@@ -18,6 +18,14 @@
 namespace eng {
 
 enum class RectAxis { Horizontal = 0, Vertical = 1 };
+
+// Implemented by components that hear when the RectTransform on their object changes size (by a
+// setter on it or on a parent it stretches with).
+class RectDimensionsHandler {
+public:
+    virtual ~RectDimensionsHandler() = default;
+    virtual void onRectTransformDimensionsChange() = 0;
+};
 enum class RectEdge { Left, Right, Top, Bottom };
 
 class RectTransform : public Component {
@@ -81,6 +89,7 @@ private:
     void collectDependents(std::vector<RectTransform*>& out) const;
     template <class F>
     void changeRect(F&& change);
+    void notifyResized() const;
 
     glm::vec2 anchorMin_{0.5f, 0.5f};
     glm::vec2 anchorMax_{0.5f, 0.5f};

@@ -115,3 +115,32 @@ TEST_F(UiCanvasTest, NestedGroupsMultiplyAlphaAndAnyNonInteractableOneGates) {
 }
 
 } // namespace
+
+namespace {
+
+// Counts the size changes of its rectangle.
+class ResizeCounter : public Component, public RectDimensionsHandler {
+public:
+    int calls = 0;
+    void onRectTransformDimensionsChange() override { ++calls; }
+};
+
+TEST_F(UiCanvasTest, AScreenSizeChangeReachesStretchedRectanglesOnly) {
+    Canvas& canvas = makeCanvas("Canvas");
+    RectTransform& stretched = makeRect(canvas.object(), "Screen", {0, 0}, {0, 0}, {0, 0});
+    stretched.setAnchors({0, 0}, {1, 1});
+    RectTransform& fixed = makeRect(stretched.object(), "Fixed", {0.5f, 0.5f}, {0, 0}, {10, 10});
+    auto& screenCount = stretched.object().addComponent<ResizeCounter>();
+    auto& fixedCount = fixed.object().addComponent<ResizeCounter>();
+    frames(1);
+    EXPECT_EQ(screenCount.calls, 0);
+    Screen::setSize(1125, 2436);
+    frames(1);
+    EXPECT_EQ(screenCount.calls, 1);
+    EXPECT_EQ(fixedCount.calls, 0);
+    fixed.setSizeDelta({20, 20});
+    fixed.setSizeDelta({20, 20});  // no change, no call
+    EXPECT_EQ(fixedCount.calls, 1);
+}
+
+} // namespace
