@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Loop.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 
@@ -18,10 +19,13 @@ Visibility::~Visibility() {
 
 void Visibility::track(Renderer& renderer) { renderers_.emplace_back(renderer); }
 
-bool Visibility::seen(const Bounds&) const { return false; }
 
 void Visibility::update() {
     std::erase_if(renderers_, [](const Handle<Renderer>& h) { return !h; });
+    const std::vector<Camera*> cameras = Camera::allCameras();
+    auto seen = [&](const Bounds& b) {
+        return std::any_of(cameras.begin(), cameras.end(), [&](const Camera* c) { return c->frustumIntersects(b); });
+    };
     // Hooks may create or destroy renderers; walk a copy.
     const std::vector<Handle<Renderer>> snapshot = renderers_;
     for (const Handle<Renderer>& h : snapshot) {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/math/Bounds.h"
 #include "engine/scene/Handle.h"
 
 namespace eng {
@@ -28,8 +27,6 @@ public:
     void update();
 
 private:
-    bool seen(const Bounds& bounds) const;
-
     std::vector<Handle<Renderer>> renderers_;
     int step_ = 0;
 };

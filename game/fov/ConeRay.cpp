@@ -1,9 +1,46 @@
 #include "game/fov/ConeRay.h"
 
+#include "engine/physics/Physics.h"
+
 namespace game {
 
-std::optional<ConeHit> ConeRaycast(const glm::vec3&, const glm::vec3&, float, eng::LayerMask) { return std::nullopt; }
+ConeCaster::ConeCaster() : physics(&eng::Physics::instance()), stats(&eng::Engine::get<ConeRayStats>()) {}
 
-std::optional<ConeHit> ConeRaycast2D(const glm::vec3&, const glm::vec3&, float, eng::LayerMask) { return std::nullopt; }
+void ConeCaster::Count(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, eng::LayerMask mask,
+                       bool flat) const {
+    ++stats->casts;
+    if (stats->recorder) stats->recorder->push_back({origin, direction, maxDistance, mask, flat});
+}
+
+std::optional<ConeHit> ConeCaster::Ray(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                       eng::LayerMask mask) const {
+    Count(origin, direction, maxDistance, mask, false);
+    // The store itself: the same query rules without building handles for every hit.
+    const std::optional<eng::RayHit> hit = physics->world().raycast(origin, direction, maxDistance, mask);
+    if (!hit) return std::nullopt;
+    eng::Collider* collider = physics->collider(hit->collider);
+    return ConeHit{hit->point, hit->normal, hit->distance, collider ? &collider->object() : nullptr};
+}
+
+std::optional<ConeHit> ConeCaster::Ray2D(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                         eng::LayerMask mask) const {
+    Count(origin, direction, maxDistance, mask, true);
+    const std::optional<eng::RayHit2D> hit = physics->world().raycast2D(
+        glm::vec2(origin.x, origin.y), glm::vec2(direction.x, direction.y), maxDistance, mask);
+    if (!hit) return std::nullopt;
+    eng::Collider* collider = physics->collider(hit->collider);
+    return ConeHit{glm::vec3(hit->point, 0.0f), glm::vec3(hit->normal, 0.0f), hit->distance,
+                   collider ? &collider->object() : nullptr};
+}
+
+std::optional<ConeHit> ConeRaycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                   eng::LayerMask mask) {
+    return ConeCaster().Ray(origin, direction, maxDistance, mask);
+}
+
+std::optional<ConeHit> ConeRaycast2D(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                     eng::LayerMask mask) {
+    return ConeCaster().Ray2D(origin, direction, maxDistance, mask);
+}
 
 } // namespace game

@@ -1,14 +1,18 @@
 #pragma once
 // One ray hit as view cones and detectors use it: where the ray stopped, how far it went, and the
 // collider's object (valid for the frame of the cast only).
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
+#include "engine/core/Engine.h"
 #include "engine/physics/Shapes.h"
 
 namespace eng {
 class Object;
+class Physics;
 }
 
 namespace game {
@@ -18,6 +22,39 @@ struct ConeHit {
     glm::vec3 normal{0.0f};
     float distance = 0.0f;
     eng::Object* object = nullptr;
+};
+
+// A ray as cast, for measuring the share of a frame spent in casting.
+struct RecordedRay {
+    glm::vec3 origin;
+    glm::vec3 direction;
+    float maxDistance;
+    eng::LayerMask mask;
+    bool flat;
+};
+
+// How many rays the cones and detectors cast; a recorder, when set, receives each one.
+struct ConeRayStats : eng::Subsystem {
+    uint64_t casts = 0;
+    std::vector<RecordedRay>* recorder = nullptr;
+};
+
+// Casts with the physics service and the counters looked up once, for the many rays of one
+// calculation. Each query still brings the physics store in step with the transforms first.
+class ConeCaster {
+public:
+    ConeCaster();
+    std::optional<ConeHit> Ray(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                               eng::LayerMask mask) const;
+    std::optional<ConeHit> Ray2D(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                 eng::LayerMask mask) const;
+
+private:
+    void Count(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, eng::LayerMask mask,
+               bool flat) const;
+
+    eng::Physics* physics;
+    ConeRayStats* stats;
 };
 
 // Closest hit of a 3D ray (direction normalised here; a zero direction hits nothing).

@@ -60,13 +60,18 @@ glm::vec3 MainFOVGenerator::FanDirection(float angle) const {
 
 std::optional<ConeHit> MainFOVGenerator::Cast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                                               eng::LayerMask mask) const {
-    return ConeRaycast(origin, direction, maxDistance, mask);
+    return caster ? caster->Ray(origin, direction, maxDistance, mask)
+                  : ConeRaycast(origin, direction, maxDistance, mask);
 }
 
 float MainFOVGenerator::PlaneDistance(const glm::vec3& a, const glm::vec3& b) const { return glm::length(a - b); }
 
 float MainFOVGenerator::GlassReachBase(const glm::vec3& point) const { return glm::length(point - viewOrigin); }
 
-void MainFOVGenerator::RaiseHitEvent(int rayNum, const ConeHit& hit) { RaycastHitEvent.raise(rayNum, hit, false); }
+void MainFOVGenerator::RaiseHitEvent(int rayNum, const ConeHit& hit) {
+    if (RaycastHitEvent.empty()) return;
+    RaycastHitEvent.raise(rayNum, hit, false);
+    ForgetCachedLookups();
+}
 
 } // namespace game

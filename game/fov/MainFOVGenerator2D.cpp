@@ -37,7 +37,8 @@ glm::vec3 MainFOVGenerator2D::FanDirection(float angle) const {
 
 std::optional<ConeHit> MainFOVGenerator2D::Cast(const glm::vec3& origin, const glm::vec3& direction,
                                                 float maxDistance, eng::LayerMask mask) const {
-    return ConeRaycast2D(origin, direction, maxDistance, mask);
+    return caster ? caster->Ray2D(origin, direction, maxDistance, mask)
+                  : ConeRaycast2D(origin, direction, maxDistance, mask);
 }
 
 float MainFOVGenerator2D::PlaneDistance(const glm::vec3& a, const glm::vec3& b) const {
@@ -48,6 +49,10 @@ float MainFOVGenerator2D::GlassReachBase(const glm::vec3& point) const {
     return glm::length(glm::vec3(point.x, point.y, 0.0f) - viewOrigin);
 }
 
-void MainFOVGenerator2D::RaiseHitEvent(int rayNum, const ConeHit& hit) { RaycastHitEvent2D.raise(rayNum, hit, false); }
+void MainFOVGenerator2D::RaiseHitEvent(int rayNum, const ConeHit& hit) {
+    if (RaycastHitEvent2D.empty()) return;
+    RaycastHitEvent2D.raise(rayNum, hit, false);
+    ForgetCachedLookups();
+}
 
 } // namespace game

@@ -6,6 +6,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/math/Vectors.h"
 #include "engine/scene/Object.h"
 #include "game/fov/ObjectDetectorBase.h"
 #include "game/fov/TranslucentObject.h"
@@ -217,13 +218,17 @@ void MainFOVGeneratorBase::RunCalculation(bool is2D) {
     SetVariables(is2D);
     ResetVariables();
     StartOfCalculationEvent.raise(dynamicRaysCount);
+    caster.emplace();
+    glassCacheObject = nullptr;
     const int last = fixAngleCorrection ? dynamicRaysCount : dynamicRaysCount - 1;
     for (int k = 0; k <= last; ++k) {
         rayAngle = RayAngle(k);
         rayVector = FanDirection(rayAngle);
+        rayBorder = fieldBorderRate != 0.0f ? eng::normalized(rayVector) * fieldBorderRate : glm::vec3(0.0f);
         ++mainRaycastCount;
         See(k);
     }
+    caster.reset();
     FilterDeleteSingleSpikes();
     FilterClearUnnecessaryTriangles();
     FilterZeroVectors();
@@ -284,9 +289,11 @@ float MainFOVGeneratorBase::GetAverangeMaxDistance() {
     sortScratch.assign(maxDistances.begin(), maxDistances.end());
     size_t count = sortScratch.size();
     const QualityPreset* preset = currentQualityPreset.get();
-    if (preset && preset->TrackingOfLongBeams) {
-        std::sort(sortScratch.begin(), sortScratch.end(), std::greater<float>());
-        if (count > 5) count = static_cast<size_t>(std::max(0.2f * static_cast<float>(count), 5.0f));
+    if (preset && preset->TrackingOfLongBeams && count > 5) {
+        // Only the longest entries count; which of them comes first does not matter.
+        count = static_cast<size_t>(std::max(0.2f * static_cast<float>(count), 5.0f));
+        std::nth_element(sortScratch.begin(), sortScratch.begin() + static_cast<std::ptrdiff_t>(count - 1),
+                         sortScratch.end(), std::greater<float>());
     }
     float sum = 0.0f;
     for (size_t i = 0; i < count; ++i) sum += sortScratch[i];
@@ -351,10 +358,19 @@ void MainFOVGeneratorBase::FindOutAreThereTranslucentObjects() {
     readyForTranslucentCheck = false;
 }
 
-TranslucentObject* MainFOVGeneratorBase::CheckTranslucencyOfObject(const ConeHit& hit) const {
+TranslucentObject* MainFOVGeneratorBase::GlassOf(eng::Object* obj) {
+    if (!obj) return nullptr;
+    if (obj != glassCacheObject) {
+        glassCacheObject = obj;
+        glassCacheValue = obj->getComponent<TranslucentObject>();
+    }
+    return glassCacheValue;
+}
+
+TranslucentObject* MainFOVGeneratorBase::CheckTranslucencyOfObject(const ConeHit& hit) {
     if (!translucentDetection || !translucentCheckIsGoingOn || !hit.object) return nullptr;
     if (!CheckTranslucencyByTag(*hit.object)) return nullptr;
-    TranslucentObject* glass = hit.object->getComponent<TranslucentObject>();
+    TranslucentObject* glass = GlassOf(hit.object);
     return glass && glass->TranslucentRate() > 0.0f ? glass : nullptr;
 }
 

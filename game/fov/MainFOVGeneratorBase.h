@@ -216,6 +216,8 @@ protected:
 
     // The whole calculation, shared by both generators.
     void RunCalculation(bool is2D);
+    // After handlers ran mid-calculation: they may have destroyed what a lookup remembers.
+    void ForgetCachedLookups() { glassCacheObject = nullptr; }
 
     // Fan geometry of the running calculation.
     float dynamicAngle = 0.0f;
@@ -224,6 +226,8 @@ protected:
     int dynamicRaysCount = 0;
     int dynamicSpikeRaysCount = 0;
     glm::vec3 viewOrigin{0.0f};
+    // Looked up once per calculation.
+    std::optional<ConeCaster> caster;
 
 private:
     friend class ViewDisplay;
@@ -241,7 +245,9 @@ private:
     bool GetPermissionFromStaticDraw();
     void CountRaysLenght(float length);
     void FindOutAreThereTranslucentObjects();
-    TranslucentObject* CheckTranslucencyOfObject(const ConeHit& hit) const;
+    TranslucentObject* CheckTranslucencyOfObject(const ConeHit& hit);
+    // The glass component of a hit object; neighbouring rays mostly meet the same object.
+    TranslucentObject* GlassOf(eng::Object* obj);
     void SetPropertiesFromFields();
     void RecomputeMaskUnion();
     void RecomputeDistanceThresholds();
@@ -299,11 +305,14 @@ private:
     int rayCount = 0;
     bool forceCreate = false;
     glm::mat4 worldToView{1.0f};
+    eng::Object* glassCacheObject = nullptr;
+    TranslucentObject* glassCacheValue = nullptr;
 
     // ---- per calculation and per ray ----
     bool objectsTracking = false;
     float rayAngle = 0.0f;
     glm::vec3 rayVector{0.0f, 0.0f, 1.0f};
+    glm::vec3 rayBorder{0.0f};  // the current ray's push past a hit
     float lastDistance = 0.0f;
     float currentDistance = 0.0f;
     bool stareIntoTheVoid = false;

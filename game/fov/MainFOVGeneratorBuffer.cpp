@@ -37,8 +37,12 @@ void MainFOVGeneratorBase::AddFOVPointAdditional(const glm::vec3& worldPoint) {
 }
 
 void MainFOVGeneratorBase::StorePoint(const glm::vec3& worldPoint) {
-    const glm::vec3 local = glm::vec3(worldToView * glm::vec4(worldPoint, 1.0f));
-    if (glm::length(local - fieldOfViewPoints[rayCount]) <= minDistanceBetweenPoints) return;
+    const glm::mat4& m = worldToView;  // affine: the last row is (0, 0, 0, 1)
+    const glm::vec3 local(m[0][0] * worldPoint.x + m[1][0] * worldPoint.y + m[2][0] * worldPoint.z + m[3][0],
+                          m[0][1] * worldPoint.x + m[1][1] * worldPoint.y + m[2][1] * worldPoint.z + m[3][1],
+                          m[0][2] * worldPoint.x + m[1][2] * worldPoint.y + m[2][2] * worldPoint.z + m[3][2]);
+    const glm::vec3 step = local - fieldOfViewPoints[rayCount];
+    if (glm::dot(step, step) <= minDistanceBetweenPoints * minDistanceBetweenPoints) return;
     ++rayCount;
     fieldOfViewPoints[rayCount] = local;
     mainViewPoints.emplace_back(worldPoint, rayCount);

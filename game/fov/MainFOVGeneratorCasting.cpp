@@ -39,7 +39,7 @@ void MainFOVGeneratorBase::See(int rayNum) {
                     FindDistanceSpike(hit->point, maskUnion, viewingDistance, 0.0f);
                 }
             }
-            AddFOVPoint(hit->point + eng::normalized(rayVector) * fieldBorderRate);
+            AddFOVPoint(hit->point + rayBorder);
             stareIntoTheVoid = false;
             RaiseHitEvent(rayNum, *hit);
         }
@@ -79,7 +79,7 @@ void MainFOVGeneratorBase::SeeTranslucent(int rayNum, bool tracking, float newDi
             else if (std::fabs(d - lastDistance) > spikeLength)
                 FindDistanceSpike(hit->point, maskWall, newDistance, 0.0f);
         }
-        AddFOVPoint(hit->point + eng::normalized(rayVector) * fieldBorderRate);
+        AddFOVPoint(hit->point + rayBorder);
         stareIntoTheVoid = false;
         RaiseHitEvent(rayNum, *hit);
     } else {
@@ -110,7 +110,7 @@ void MainFOVGeneratorBase::FindDistanceSpike(const glm::vec3& point, eng::LayerM
     lastPoint = point;
     if (dynamicSpikeRaysCount <= 0) return;
     const float t = spikeSide * std::fabs(currentDistance - lastDistance);
-    const glm::vec3 border = eng::normalized(rayVector) * fieldBorderRate;
+    const glm::vec3 border = rayBorder;
     const bool reachesFarther = currentDistance - lastDistance > 0.0f;
     for (int k = 1; k <= dynamicSpikeRaysCount; ++k) {
         const bool lastSubRay = k == dynamicSpikeRaysCount;
@@ -146,7 +146,7 @@ void MainFOVGeneratorBase::FindTransparentSpike(const glm::vec3& point, float tr
         const bool lastSubRay = k == dynamicSpikeRaysCount;
         const glm::vec3 dir = SubRayDirection(k);
         const std::optional<ConeHit> hit = Cast(viewOrigin, dir, viewingDistance, maskUnion);
-        const TranslucentObject* glass = hit && hit->object ? hit->object->getComponent<TranslucentObject>() : nullptr;
+        const TranslucentObject* glass = hit ? GlassOf(hit->object) : nullptr;
         if (isFindGlass) {
             if (hit && (glass || lastSubRay)) {
                 const float r = glass ? glass->TranslucentRate() : translucentRate;

@@ -78,7 +78,9 @@ void ObjectDetectorBase::SetChecksPeriodOnAlarm(float value) {
 void ObjectDetectorBase::SetDeadZone(int value) { deadZone = std::clamp(value, 0, 10); }
 
 void ObjectDetectorBase::SetThisDetectorType(DetectorType value) {
-    if (value == lastType) return;
+    // Compared with the mode in force too: the last type starts as Simple, which must not swallow a
+    // write of Simple over a designer-set SeparateLayers.
+    if (value == lastType && value == detectorType) return;
     lastType = detectorType = value;
     EventsUnsubscribe();
     ChildEventsUnsubscribe();

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/math/Rotation.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -105,6 +108,42 @@ TEST_F(RenderTest, WithoutACameraNothingIsVisibleAndNothingIsReported) {
     EXPECT_FALSE(r.isVisible());
     EXPECT_EQ(probe.visible, 0);
     EXPECT_EQ(probe.invisible, 0);
+}
+
+TEST_F(RenderTest, VisibilityIsReportedWhenACameraStartsOrStopsSeeingTheBounds) {
+    Object& eye = createObject("Camera");
+    eye.transform().setPosition({0, 0, -10});
+    auto& camera = eye.addComponent<Camera>();
+    camera.setEnabled(false);
+
+    Object& o = createObject("cone");
+    Mesh& mesh = o.addComponent<MeshFilter>().mesh();
+    const std::vector<glm::vec3> quad{{-1, 0, -1}, {1, 0, 1}};
+    mesh.setVertices(quad);
+    auto& r = o.addComponent<MeshRenderer>();
+    auto& probe = o.addComponent<VisibilityProbe>();
+
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool visible;
+        int visibleReports, invisibleReports;
+    };
+    const Step steps[] = {
+        {"camera off", [] {}, false, 0, 0},
+        {"camera on", [&] { camera.setEnabled(true); }, true, 1, 0},
+        {"still seen", [] {}, true, 1, 0},
+        {"moved behind the camera", [&] { o.transform().setPosition({0, 0, -30}); }, false, 1, 1},
+        {"back in front", [&] { o.transform().setPosition({0, 0, 0}); }, true, 2, 1},
+        {"renderer disabled", [&] { r.setEnabled(false); }, false, 2, 2},
+    };
+    for (const Step& s : steps) {
+        s.act();
+        frames(1);
+        EXPECT_EQ(r.isVisible(), s.visible) << s.what;
+        EXPECT_EQ(probe.visible, s.visibleReports) << s.what;
+        EXPECT_EQ(probe.invisible, s.invisibleReports) << s.what;
+    }
 }
 
 } // namespace

@@ -4,17 +4,52 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Random.h"
+#include "engine/physics/Collider.h"
 #include "engine/math/Rotation.h"
 #include "engine/scene/Scene.h"
 #include "game/fov/MainFOVGenerator.h"
 #include "game/fov/ObjectDetector.h"
+#include "game/fov/DetectableObject.h"
 #include "game/fov/QualityPreset.h"
+#include "game/fov/TranslucentObject.h"
 #include "support/EngineTest.h"
 
 namespace fovtest {
 
+inline constexpr int kWallLayer = 9;
+inline constexpr int kGlassLayer = 10;
+inline constexpr int kTargetLayer = 11;
+inline constexpr eng::LayerMask kWalls = 1 << kWallLayer;
+inline constexpr eng::LayerMask kGlass = 1 << kGlassLayer;
+inline constexpr eng::LayerMask kTargets = 1 << kTargetLayer;
+
 class FovTest : public spytest::EngineTest {
 protected:
+    // A box of `size` centred at `center` on the wall layer.
+    eng::Object& wall(glm::vec3 center, glm::vec3 size, const char* name = "Wall") {
+        eng::Object& o = eng::createObject(name);
+        o.setLayer(kWallLayer);
+        o.transform().setPosition(center);
+        o.addComponent<eng::BoxCollider>().setSize(size);
+        return o;
+    }
+    // A glass pane that lets a cone on for `rate` of the distance left.
+    game::TranslucentObject& glass(glm::vec3 center, glm::vec3 size, float rate) {
+        eng::Object& o = wall(center, size, "Glass");
+        o.setLayer(kGlassLayer);
+        auto& t = o.addComponent<game::TranslucentObject>();
+        t.SetTranslucentRate(rate);
+        return t;
+    }
+    // A round target of radius 0.4 on the target layer.
+    game::DetectableObject& target(glm::vec3 position, const char* name = "Player") {
+        eng::Object& o = eng::createObject(name);
+        o.setLayer(kTargetLayer);
+        o.transform().setPosition(position);
+        o.addComponent<eng::SphereCollider>().setRadius(0.4f);
+        return o.addComponent<game::DetectableObject>();
+    }
+
     void SetUp() override {
         EngineTest::SetUp();
         eng::Random::instance().initState(12345);
