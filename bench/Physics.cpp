@@ -1,11 +1,14 @@
 // Physics query speed on the 60 x 60 maze (1,500 wall boxes, glass panes, 20 unit capsules): view-cone
-// ray fans against a plain grid ray march over the same cells, sphere casts and overlaps.
+// ray fans against a plain grid ray march over the same cells, sphere casts and overlaps, on the bare
+// store and through the physics service on scene objects.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
 #include <vector>
 
+#include "engine/core/Engine.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "support/Maze.h"
 
@@ -178,5 +181,63 @@ void BM_OverlapSphere(benchmark::State& state) {
     state.counters["overlaps/s"] = benchmark::Counter(double(k), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_OverlapSphere);
+
+// The same maze as scene objects, cast through the physics service (store sync check and hit
+// handles included). Built afresh for each run: other benchmarks reset the engine.
+struct SceneMaze {
+    std::vector<eng::Object*> units;
+    SceneMaze() {
+        eng::Engine::reset();
+        const Maze& maze = bench().maze;
+        maze.buildScene();
+        for (const Box& pane : maze.glassPanes(40, 7)) Maze::addGlassObject(pane);
+        for (const Capsule& c : maze.capsules(20, 11)) units.push_back(&Maze::addUnitObject(c));
+        Physics::raycast(bench().eyes[0], {1, 0, 0});
+    }
+    ~SceneMaze() { eng::Engine::reset(); }
+};
+
+void serviceFans(benchmark::State& state, bool moveUnit) {
+    Bench& b = bench();
+    SceneMaze scene;
+    std::vector<glm::vec3> dirs;
+    size_t k = 0, rays = 0;
+    for (auto _ : state) {
+        if (moveUnit) {
+            // A unit takes a step between fans: the next query looks over every collider once.
+            eng::Transform& t = scene.units[k % scene.units.size()]->transform();
+            t.setPosition(t.position() + glm::vec3(0.001f, 0.0f, 0.0f));
+        }
+        const glm::vec3& eye = b.eyes[k % b.eyes.size()];
+        Bench::fan(b.yaws[k % b.yaws.size()], dirs);
+        ++k;
+        float sum = 0.0f;
+        for (const glm::vec3& d : dirs) {
+            const auto hit = Physics::raycast(eye, d, kFanLength, kConeMask);
+            sum += hit ? hit->distance : kFanLength;
+        }
+        benchmark::DoNotOptimize(sum);
+        rays += dirs.size();
+    }
+    state.counters["rays/s"] = benchmark::Counter(double(rays), benchmark::Counter::kIsRate);
+}
+
+void BM_ServiceRayFan(benchmark::State& state) { serviceFans(state, false); }
+BENCHMARK(BM_ServiceRayFan);
+
+void BM_ServiceRayFanAfterAMove(benchmark::State& state) { serviceFans(state, true); }
+BENCHMARK(BM_ServiceRayFanAfterAMove);
+
+void BM_ServiceStep(benchmark::State& state) {
+    // One physics step with 20 units standing on the floor among 1,500 walls.
+    SceneMaze scene;
+    size_t steps = 0;
+    for (auto _ : state) {
+        Physics::instance().step(0.02f);
+        ++steps;
+    }
+    state.counters["steps/s"] = benchmark::Counter(double(steps), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ServiceStep);
 
 } // namespace

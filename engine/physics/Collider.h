@@ -43,8 +43,6 @@ private:
     // Store state, kept by Physics while the collider is live.
     ColliderId id_ = kNoCollider;
     size_t listIndex_ = 0;
-    uint64_t seenChange_ = 0;
-    int seenLayer_ = 0;
     Rigidbody* body_ = nullptr;
 };
 

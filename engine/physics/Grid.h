@@ -57,6 +57,8 @@ public:
     // Cells met by the bounds, clipped to the grid; empty when outside.
     CellRange clippedRange(const glm::vec3& lo, const glm::vec3& hi) const;
     CellSpan cell(int x, int y, int z) const { return span(index(x, y, z)); }
+    size_t cellCount() const { return slots_.size(); }
+    size_t cellIndex(int x, int y, int z) const { return index(x, y, z); }
     void insert(const CellEntry& e, const CellRange& r);
     void erase(uint32_t tagged, const CellRange& r);
     // Rewrites an entry in place (same cells), found by its tagged id.

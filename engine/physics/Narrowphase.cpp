@@ -127,6 +127,8 @@ bool rayRoundedBox(const glm::vec3& o, const glm::vec3& d, const glm::vec3& e, f
                 a[j] = b[j] = sj * e[j];
                 a[k] = -e[k];
                 b[k] = e[k];
+                // The capsule's bounds first: most edges are nowhere near the ray.
+                if (!slab(o, d, a - radius, b + radius, s) || s.tExit <= 0.0f || s.tEnter >= best) continue;
                 float tc;
                 if (rayCapsule(o, d, a, b, radius, tc) && tc < best) best = tc;
             }
@@ -153,27 +155,50 @@ bool contactSpheres(const glm::vec3& ca, float ra, const glm::vec3& cb, float rb
     return true;
 }
 
+// Parameter in [0, 1] of the point of a0 + s·seg nearest the box of half extents e. The squared
+// distance is a quadratic between the parameters where a coordinate crosses a face, so the least
+// of those pieces' minima is the answer.
+float closestOnSegmentToBox(const glm::vec3& a0, const glm::vec3& seg, const glm::vec3& e) {
+    float cuts[8];
+    int n = 0;
+    cuts[n++] = 0.0f;
+    cuts[n++] = 1.0f;
+    for (int i = 0; i < 3; ++i) {
+        if (std::fabs(seg[i]) < 1e-12f) continue;
+        for (int side = -1; side <= 1; side += 2) {
+            const float t = (float(side) * e[i] - a0[i]) / seg[i];
+            if (t > 0.0f && t < 1.0f) cuts[n++] = t;
+        }
+    }
+    for (int k = 1; k < n; ++k)  // a handful of values: insertion order
+        for (int m = k; m > 0 && cuts[m] < cuts[m - 1]; --m) std::swap(cuts[m], cuts[m - 1]);
+    float bestS = 0.0f, bestD = sqDistanceLocalBox(a0, e);
+    for (int k = 0; k + 1 < n; ++k) {
+        const float s0 = cuts[k], s1 = cuts[k + 1];
+        const glm::vec3 mid = a0 + seg * ((s0 + s1) * 0.5f);
+        float qa = 0.0f, qb = 0.0f;
+        for (int i = 0; i < 3; ++i) {
+            if (std::fabs(mid[i]) <= e[i]) continue;  // inside this slab: no distance from it
+            const float face = mid[i] > 0.0f ? e[i] : -e[i];
+            qa += seg[i] * seg[i];
+            qb += seg[i] * (a0[i] - face);
+        }
+        const float s = qa > 0.0f ? glm::clamp(-qb / qa, s0, s1) : s0;
+        const float d = sqDistanceLocalBox(a0 + seg * s, e);
+        if (d < bestD) {
+            bestD = d;
+            bestS = s;
+        }
+    }
+    return bestS;
+}
+
 // The segment p0-p1 grown by radius against box b; the normal moves the segment out.
 bool contactSegmentBox(const glm::vec3& p0, const glm::vec3& p1, float radius, const Prim& b, Contact& out) {
     const glm::vec3 a0 = toLocal(b, p0 - b.c);
     const glm::vec3 a1 = toLocal(b, p1 - b.c);
     const glm::vec3 seg = a1 - a0;
-    // Distance to a convex set along a line is convex: a ternary search finds its minimum.
-    float s = 0.0f;
-    if (glm::dot(seg, seg) > 1e-12f) {
-        float lo = 0.0f, hi = 1.0f;
-        for (int it = 0; it < 40; ++it) {
-            const float m1 = lo + (hi - lo) / 3.0f, m2 = hi - (hi - lo) / 3.0f;
-            if (sqDistanceLocalBox(a0 + seg * m1, b.e) < sqDistanceLocalBox(a0 + seg * m2, b.e))
-                hi = m2;
-            else
-                lo = m1;
-        }
-        s = (lo + hi) * 0.5f;
-        // The ends are often the answer exactly (a capsule standing on a floor).
-        if (sqDistanceLocalBox(a0, b.e) <= sqDistanceLocalBox(a0 + seg * s, b.e)) s = 0.0f;
-        if (sqDistanceLocalBox(a1, b.e) < sqDistanceLocalBox(a0 + seg * s, b.e)) s = 1.0f;
-    }
+    const float s = closestOnSegmentToBox(a0, seg, b.e);
     const glm::vec3 x = a0 + seg * s;
     const glm::vec3 v = x - glm::clamp(x, -b.e, b.e);
     const float dist2 = glm::dot(v, v);

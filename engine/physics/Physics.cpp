@@ -79,13 +79,12 @@ ColliderDesc Physics::describe(const Collider& c) const {
 void Physics::addCollider(Collider& c) {
     if (registered(c)) return;
     c.body_ = nearestBody(c);
-    c.seenChange_ = c.transform().changeCount();
-    c.seenLayer_ = c.object().layer();
     c.id_ = world_.add(describe(c));
     if (byId_.size() <= c.id_) byId_.resize(c.id_ + 1, nullptr);
     byId_[c.id_] = &c;
-    c.listIndex_ = colliders_.size();
-    colliders_.push_back(&c);
+    if (c.isTrigger_) triggers_.push_back(c.id_);
+    c.listIndex_ = watches_.size();
+    watches_.push_back({&c, &c.transform(), &c.object(), c.transform().changeCount(), c.object().layer()});
     bodyListsDirty_ = true;
 }
 
@@ -97,10 +96,10 @@ void Physics::removeCollider(Collider& c) {
     const ColliderId id = c.id_;
     world_.remove(id);
     byId_[id] = nullptr;
-    Collider* last = colliders_.back();
-    colliders_[c.listIndex_] = last;
-    last->listIndex_ = c.listIndex_;
-    colliders_.pop_back();
+    std::erase(triggers_, id);
+    watches_[c.listIndex_] = watches_.back();
+    watches_[c.listIndex_].collider->listIndex_ = c.listIndex_;
+    watches_.pop_back();
     c.id_ = kNoCollider;
     c.body_ = nullptr;
     // Its trigger pairs end here, without an exit.
@@ -112,7 +111,9 @@ void Physics::colliderChanged(Collider& c) {
     if (!registered(c)) return;
     world_.setShape(c.id_, c.worldShape());
     world_.setTrigger(c.id_, c.isTrigger_);
-    c.seenChange_ = c.transform().changeCount();
+    std::erase(triggers_, c.id_);
+    if (c.isTrigger_) triggers_.push_back(c.id_);
+    watches_[c.listIndex_].seenChange = c.transform().changeCount();
 }
 
 void Physics::addBody(Rigidbody& rb) {
@@ -151,17 +152,22 @@ void Physics::syncAll(bool full) {
     const bool bodiesChanged = seenBodyEpoch_ != bodyEpoch_;
     // No transform or layer written anywhere since the last look: the store is current.
     if (!full && !bodiesChanged && epoch == seenPlacementEpoch_) return;
-    for (Collider* c : colliders_) refreshCollider(*c, bodiesChanged);
+    for (Watch& w : watches_) {
+        // Two reads per collider in the common case: nothing about it changed.
+        const uint64_t change = w.transform->changeCount();
+        const int layer = w.object->layer();
+        if (change != w.seenChange || layer != w.seenLayer || bodiesChanged) refreshCollider(w, change, layer, bodiesChanged);
+    }
     seenPlacementEpoch_ = epoch;
     seenBodyEpoch_ = bodyEpoch_;
 }
 
-void Physics::refreshCollider(Collider& c, bool lookUpBody) {
-    const uint64_t change = c.transform().changeCount();
-    const bool moved = change != c.seenChange_;
+void Physics::refreshCollider(Watch& w, uint64_t change, int layer, bool lookUpBody) {
+    Collider& c = *w.collider;
+    const bool moved = change != w.seenChange;
     if (moved) {
         world_.setShape(c.id_, c.worldShape());
-        c.seenChange_ = change;
+        w.seenChange = change;
     }
     // A move may be a new parent: the body is looked up again.
     if (moved || lookUpBody) {
@@ -172,10 +178,9 @@ void Physics::refreshCollider(Collider& c, bool lookUpBody) {
             bodyListsDirty_ = true;
         }
     }
-    const int layer = c.object().layer();
-    if (layer != c.seenLayer_) {
+    if (layer != w.seenLayer) {
         world_.setLayer(c.id_, layer);
-        c.seenLayer_ = layer;
+        w.seenLayer = layer;
     }
 }
 
@@ -258,8 +263,8 @@ std::optional<RaycastHit2D> Physics::raycast2D(glm::vec2 origin, glm::vec2 direc
 
 void Physics::rebuildBodyLists() {
     for (Body& b : bodies_) b.colliders.clear();
-    for (Collider* c : colliders_)
-        if (c->body_) bodies_[c->body_->slot_].colliders.push_back(c->id_);
+    for (const Watch& w : watches_)
+        if (w.collider->body_) bodies_[w.collider->body_->slot_].colliders.push_back(w.collider->id_);
     for (Body& b : bodies_) std::sort(b.colliders.begin(), b.colliders.end());
     bodyListsDirty_ = false;
 }
@@ -268,6 +273,10 @@ glm::vec3 Physics::centerOfMassOf(const Rigidbody& rb) {
     if (!registered(rb)) return rb.centerOfMass_;
     sync();
     if (bodyListsDirty_) rebuildBodyLists();
+    return collidersCentre(rb);
+}
+
+glm::vec3 Physics::collidersCentre(const Rigidbody& rb) const {
     float total = 0.0f;
     glm::vec3 sum(0.0f);
     for (ColliderId id : bodies_[rb.slot_].colliders) {
@@ -285,7 +294,7 @@ void Physics::placeColliders(Body& body) {
     for (ColliderId id : body.colliders) {
         Collider* c = byId_[id];
         world_.setShape(id, c->worldShape());
-        c->seenChange_ = c->transform().changeCount();
+        watches_[c->listIndex_].seenChange = c->transform().changeCount();
     }
 }
 
@@ -305,7 +314,7 @@ void Physics::integrate(Body& body, float dt) {
     if (v == glm::vec3(0.0f) && w == glm::vec3(0.0f)) return;
     // The centre of mass travels; the body turns about it.
     Transform& t = rb.transform();
-    const glm::vec3 local = rb.customCenterOfMass_ ? rb.centerOfMass_ : centerOfMassOf(rb);
+    const glm::vec3 local = rb.customCenterOfMass_ ? rb.centerOfMass_ : collidersCentre(rb);
     const glm::quat q = t.rotation();
     const glm::vec3 com = t.position() + q * local + v * dt;
     glm::quat turned = q;
@@ -367,9 +376,7 @@ void Physics::pushOut() {
 
 void Physics::updateTriggers() {
     std::vector<Pair> now;
-    for (Collider* t : colliders_) {
-        if (!t->isTrigger_) continue;
-        const ColliderId idt = t->id_;
+    for (ColliderId idt : triggers_) {
         const ColliderDesc& dt = world_.desc(idt);
         if (is2D(dt.shape)) continue;
         const phys::Prim& pt = world_.prim(idt);

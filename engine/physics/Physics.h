@@ -20,6 +20,7 @@
 namespace eng {
 
 class Object;
+class Transform;
 
 struct RaycastHit {
     glm::vec3 point{0.0f};
@@ -91,6 +92,14 @@ private:
         Rigidbody* rb = nullptr;
         std::vector<ColliderId> colliders;
     };
+    // A live collider with what the store last saw of its placement.
+    struct Watch {
+        Collider* collider;
+        const Transform* transform;
+        const Object* object;
+        uint64_t seenChange;
+        int seenLayer;
+    };
     struct Pair {
         ColliderId a, b;  // a < b
         bool operator==(const Pair&) const = default;
@@ -105,10 +114,11 @@ private:
     void addBody(Rigidbody& rb);
     void removeBody(Rigidbody& rb);
     void syncAll(bool full);
-    void refreshCollider(Collider& c, bool lookUpBody);
+    void refreshCollider(Watch& w, uint64_t change, int layer, bool lookUpBody);
     Rigidbody* nearestBody(const Collider& c) const;
     ColliderDesc describe(const Collider& c) const;
     void rebuildBodyLists();
+    glm::vec3 collidersCentre(const Rigidbody& rb) const;
     void integrate(Body& body, float dt);
     void moveBody(Body& body, glm::vec3 delta);
     void placeColliders(Body& body);
@@ -117,7 +127,8 @@ private:
     RaycastHit makeHit(const RayHit& h) const;
 
     PhysicsWorld world_;
-    std::vector<Collider*> colliders_;  // live colliders
+    std::vector<Watch> watches_;        // live colliders
+    std::vector<ColliderId> triggers_;  // the live triggers among them
     std::vector<Collider*> byId_;       // store id -> collider
     std::vector<Body> bodies_;          // by slot; rb null for a free slot
     std::vector<int32_t> freeBodies_;

@@ -254,6 +254,7 @@ void PhysicsWorld::rebuild(bool flat) const {
 uint32_t PhysicsWorld::nextStamp() const {
     if (++stamp_ == 0) {
         std::fill(stamps_.begin(), stamps_.end(), 0u);
+        std::fill(cellStamps_.begin(), cellStamps_.end(), 0u);
         stamp_ = 1;
     }
     return stamp_;
@@ -432,23 +433,33 @@ std::optional<RayHit> PhysicsWorld::sphereCast(const glm::vec3& origin, float ra
             if (d[i] > 0.0f) reach = std::min(reach, std::max(0.0f, (ghi[i] - origin[i]) / d[i]));
             if (d[i] < 0.0f) reach = std::min(reach, std::max(0.0f, (glo[i] - origin[i]) / d[i]));
         }
-        const glm::vec3 end = origin + d * reach;
         const glm::vec3 cs = grid3_.cellSize();
         const float r = radius + std::max(cs.x, std::max(cs.y, cs.z)) * 1e-3f;
-        const float cellReach = r + glm::length(cs) * 0.5f;
-        const phys::CellRange range = grid3_.clippedRange(glm::min(origin, end) - r, glm::max(origin, end) + r);
-        for (int z = range.z0; z <= range.z1; ++z)
-            for (int y = range.y0; y <= range.y1; ++y)
-                for (int x = range.x0; x <= range.x1; ++x) {
-                    const glm::vec3 centre = grid3_.lo() + (glm::vec3(float(x), float(y), float(z)) + 0.5f) * cs;
-                    if (phys::sqDistanceToSegment(origin, end, centre) > cellReach * cellReach) continue;
-                    for (const CellEntry& e : grid3_.cell(x, y, z)) {
-                        if (!(e.bits & bits)) continue;
-                        float a, b;
-                        if (!rayBounds(ray, e.lo - radius, e.hi + radius, a, b) || b < 0.0f || a > bestT) continue;
-                        consider(e.tagged & ~kExactBox);
+        // The travel in pieces of about a cell, each with the cells its swept bounds meet (each cell
+        // once). Once the best contact comes within the pieces done, nothing unseen can beat it.
+        if (cellStamps_.size() != grid3_.cellCount()) cellStamps_.assign(grid3_.cellCount(), 0u);
+        const float piece = std::max(radius, std::min(cs.x, cs.z));
+        for (float from = 0.0f;;) {
+            const float to = std::min(reach, from + piece);
+            const glm::vec3 a = origin + d * from, b = origin + d * to;
+            const phys::CellRange range = grid3_.clippedRange(glm::min(a, b) - r, glm::max(a, b) + r);
+            for (int z = range.z0; z <= range.z1; ++z)
+                for (int y = range.y0; y <= range.y1; ++y)
+                    for (int x = range.x0; x <= range.x1; ++x) {
+                        uint32_t& seen = cellStamps_[grid3_.cellIndex(x, y, z)];
+                        if (seen == stamp) continue;
+                        seen = stamp;
+                        for (const CellEntry& e : grid3_.cell(x, y, z)) {
+                            if (!(e.bits & bits)) continue;
+                            float ta, tb;
+                            if (!rayBounds(ray, e.lo - radius, e.hi + radius, ta, tb) || tb < 0.0f || ta > bestT)
+                                continue;
+                            consider(e.tagged & ~kExactBox);
+                        }
                     }
-                }
+            if (to >= reach || (best != kNoCollider && bestT <= to)) break;
+            from = to;
+        }
     }
     if (best == kNoCollider) return std::nullopt;
     return RayHit{bestHit.point, bestHit.normal, bestHit.t, best};

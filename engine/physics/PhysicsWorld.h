@@ -136,6 +136,7 @@ private:
     mutable std::vector<uint32_t> overflow3_, overflow2_;  // outside the grid or too large for it
     mutable bool rebuildNeeded_ = false;
     mutable std::vector<uint32_t> stamps_;  // per collider: the last query that looked at it
+    mutable std::vector<uint32_t> cellStamps_;  // per 3D cell: the last sphere cast that looked at it
     mutable uint32_t stamp_ = 0;
 };
 

@@ -138,6 +138,22 @@ TEST_F(PhysicsBodyTest, UnitWalkedIntoAWallByItsTransformIsHeldOutside) {
     EXPECT_NEAR(u.transform().position().x, 2.2f, 1e-3f);
 }
 
+TEST_F(PhysicsBodyTest, UnitWalkedOffThePlateFallsWhileItWalks) {
+    floorPlate(2.0f);
+    Object& u = unit("guard", {0, 0, 0});
+    class Walker : public Component {
+    public:
+        void update() override {
+            transform().setPosition(transform().position() + glm::vec3(3.0f, 0.0f, 0.0f) * Time::deltaTime());
+        }
+    };
+    u.addComponent<Walker>();
+    frames(30);
+    EXPECT_NEAR(u.transform().position().y, 0.0f, 1e-3f);  // still on the plate at x = 1.5
+    frames(90);
+    EXPECT_LT(u.transform().position().y, -2.0f);  // outside the building
+}
+
 TEST_F(PhysicsBodyTest, UnitsPutIntoEachOtherArePushedApartEvenly) {
     floorPlate();
     Object& a = unit("a", {0, 0, 0});

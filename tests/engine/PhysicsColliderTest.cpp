@@ -154,9 +154,12 @@ TEST_F(PhysicsColliderTest, HitNamesColliderObjectLayerAndNearestBodyUpward) {
     expectNear(hit->point, {4.5f, 0, 0});
     expectNear(hit->normal, {-1, 0, 0});
 
-    // A nearer body on the way up takes over; leaving the hierarchy leaves the body.
+    // A nearer body on the way up takes over, and hands back when it goes; leaving the hierarchy
+    // leaves the body.
     mid.addComponent<Rigidbody>();
     EXPECT_EQ(Physics::raycast({0, 0, 0}, {1, 0, 0})->rigidbody.get(), mid.getComponent<Rigidbody>());
+    Scene::instance().destroyImmediate(*mid.getComponent<Rigidbody>());
+    EXPECT_EQ(Physics::raycast({0, 0, 0}, {1, 0, 0})->rigidbody.get(), root.getComponent<Rigidbody>());
     part.setParent(nullptr);
     EXPECT_FALSE(Physics::raycast({0, 0, 0}, {1, 0, 0})->rigidbody);
     EXPECT_EQ(part.getComponent<BoxCollider>()->attachedRigidbody(), nullptr);

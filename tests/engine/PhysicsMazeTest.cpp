@@ -5,7 +5,9 @@
 #include <cmath>
 #include <set>
 
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "support/EngineTest.h"
 #include "support/Maze.h"
 #include "PhysicsReference.h"
 
@@ -316,4 +318,38 @@ TEST_F(PhysicsMazeTest, PlaneRaysAgreeWithBruteForce) {
         EXPECT_NEAR(got->distance, want->distance, kEps) << "ray #" << i;
     }
     EXPECT_GT(hits, 3000);
+}
+
+class PhysicsMazeSceneTest : public spytest::EngineTest {};
+
+TEST_F(PhysicsMazeSceneTest, SceneBuiltMazeAnswersLikeTheBareStore) {
+    // The same maze once as scene objects through the physics service, once as bare shapes.
+    const Maze maze;
+    maze.buildScene();
+    PhysicsWorld bare;
+    maze.addTo(bare);
+    for (const Box& pane : maze.glassPanes(40, 7)) {
+        Maze::addGlassObject(pane);
+        bare.add({pane, Maze::kGlassLayer});
+    }
+    for (const Capsule& c : maze.capsules(20, 11)) {
+        Maze::addUnitObject(c);
+        bare.add({c, Maze::kUnitLayer});
+    }
+    FixtureRandom rng(404);
+    int hits = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const glm::vec3 o = randomOrigin(rng, maze);
+        const glm::vec3 d = randomDirection(rng);
+        const LayerMask mask = randomMask(rng);
+        const auto got = Physics::raycast(o, d, 20.0f, mask);
+        const auto want = bare.raycast(o, d, 20.0f, mask);
+        ASSERT_EQ(got.has_value(), want.has_value()) << "ray #" << i;
+        if (!got) continue;
+        ++hits;
+        EXPECT_NEAR(got->distance, want->distance, 1e-4) << "ray #" << i;
+        EXPECT_EQ(got->layer, bare.desc(want->collider).layer) << "ray #" << i;
+        EXPECT_EQ(got->rigidbody.get() != nullptr, got->layer == Maze::kUnitLayer) << "ray #" << i;
+    }
+    EXPECT_GT(hits, 1000);
 }

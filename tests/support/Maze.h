@@ -1,15 +1,19 @@
 #pragma once
 // A deterministic test maze: 60 x 60 cells of 1 m on the x-z plane, 1,500 wall boxes of 1 x 2 x 1 m
 // standing on a floor plate, plus glass panes across passages and unit capsules in open cells. Cell
-// (x, z) covers world [x, x+1] x [z, z+1]. Shared by the physics and navigation tests and benchmarks.
+// (x, z) covers world [x, x+1] x [z, z+1]. As shapes for a physics store, or as scene objects with
+// colliders. Shared by the physics and navigation tests and benchmarks.
 #include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/Shapes.h"
+#include "engine/scene/Scene.h"
 
 namespace spytest {
 
@@ -146,7 +150,41 @@ public:
         return ids;
     }
 
+    // The floor and walls as scene objects with box colliders, under one holder at the origin.
+    eng::Object& buildScene() const {
+        eng::Object& holder = eng::createObject("maze");
+        placeBox(holder, "floor", floorBox(), kFloorLayer);
+        for (const auto& c : walls_) placeBox(holder, "wall", wallBox(c), kWallLayer);
+        return holder;
+    }
+    // A glass pane as a scene object.
+    static eng::Object& addGlassObject(const eng::Box& pane) {
+        return placeBox(eng::Scene::instance().createObject("glass"), "", pane, kGlassLayer);
+    }
+    // A unit standing where the capsule is: a capsule collider and a body.
+    static eng::Object& addUnitObject(const eng::Capsule& c) {
+        eng::Object& o = eng::createObject("unit");
+        o.setLayer(kUnitLayer);
+        o.transform().setPosition({c.a.x, c.a.y - c.radius, c.a.z});
+        auto& capsule = o.addComponent<eng::CapsuleCollider>();
+        capsule.setRadius(c.radius);
+        capsule.setHeight(glm::length(c.b - c.a) + 2.0f * c.radius);
+        capsule.setCenter({0.0f, capsule.height() * 0.5f, 0.0f});
+        o.addComponent<eng::Rigidbody>();
+        return o;
+    }
+
 private:
+    // A box collider object for the box; under `parent` when a name is given, else `parent` itself.
+    static eng::Object& placeBox(eng::Object& parent, const char* name, const eng::Box& b, int layer) {
+        eng::Object& o = *name ? eng::createObject(name) : parent;
+        if (*name) o.setParent(&parent, false);
+        o.setLayer(layer);
+        o.transform().setPosition(b.center);
+        o.transform().setRotation(b.rotation);
+        o.addComponent<eng::BoxCollider>().setSize(b.halfExtents * 2.0f);
+        return o;
+    }
     void open(int x, int z) {
         if (x >= 0 && z >= 0 && x < kSize && z < kSize) wall_[size_t(z) * kSize + x] = 0;
     }
