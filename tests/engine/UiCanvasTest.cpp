@@ -70,7 +70,7 @@ TEST_F(UiCanvasTest, ScreenPointsReachRectLocalSpaceThroughACameraCanvas) {
 
     RectTransform& panel = makeRect(canvas.object(), "Panel", {0.25f, 0.75f}, {40, -60}, {300, 200});
     const glm::vec2 points[] = {{0, 0}, {120, -80}, {-150, 99}};
-    for (const glm::vec2 local : points) {
+    for (const glm::vec2& local : points) {
         const glm::vec3 world = panel.transform().transformPoint(glm::vec3(local, 0));
         const glm::vec2 screen = RectTransformUtility::worldToScreenPoint(&cam, world);
         const auto back = RectTransformUtility::screenPointToLocalPointInRectangle(panel, screen, &cam);
