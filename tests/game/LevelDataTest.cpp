@@ -1,0 +1,167 @@
+// The floor's designer data: what the default set holds, and the values loading refuses.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "LevelFixtures.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Random.h"
+#include "engine/data/Assets.h"
+#include "engine/data/DataError.h"
+#include "engine/physics/Collider.h"
+#include "game/level/LevelLayers.h"
+
+using namespace game;
+
+class LevelDataTest : public leveltest::LevelTest {
+protected:
+    // data/level/ copied into the temporary folder, one file changed, then loaded.
+    void loadChanged(const std::string& file, const std::function<void(nlohmann::json&)>& change) {
+        namespace fs = std::filesystem;
+        fs::create_directories(dir / "data");
+        fs::copy(fs::path(SPY_DATA_DIR) / "level", dir / "data" / "level", fs::copy_options::recursive);
+        nlohmann::json j = nlohmann::json::parse(std::ifstream(dir / "data" / "level" / file));
+        change(j);
+        std::ofstream(dir / "data" / "level" / file) << j.dump(1);
+        eng::Paths::setDataPath((dir / "data").string());
+        LevelAssets::Load();
+    }
+    static nlohmann::json& generatorFields(nlohmann::json& floor) { return floor["templates"][0]["components"][0]["fields"]; }
+};
+
+TEST_F(LevelDataTest, DefaultFloorLoadsWithItsLayersAndGoalCarriers) {
+    LevelGenerator& g = defaultFloor();
+    EXPECT_EQ(g.mapWidth, 7);
+    EXPECT_FALSE(g.FindSettingsError());
+    ASSERT_TRUE(g.wallsHolder && g.environmentHolder && g.buildingTransform && g.roomsHolder);
+    EXPECT_TRUE(g.wallsHolder->isChildOf(g.object()));  // the copy's own holders
+
+    const struct {
+        const eng::Object* prefab;
+        int layer;
+    } blocks[] = {{g.wallPrefab.get(), LevelLayers::kWalls},
+                  {g.glassPrefab.get(), LevelLayers::kGlass},
+                  {g.glassInternalPrefab.get(), LevelLayers::kGlass},
+                  {g.buildingTransform.get(), LevelLayers::kGround}};
+    for (const auto& b : blocks) {
+        ASSERT_TRUE(b.prefab);
+        EXPECT_EQ(b.prefab->layer(), b.layer) << b.prefab->name();
+        EXPECT_TRUE(b.prefab->getComponent<eng::BoxCollider>()) << b.prefab->name();
+    }
+    ASSERT_TRUE(g.entryPrefab);
+    EXPECT_TRUE(g.entryPrefab->getComponentInChildren<Elevator>(true));
+
+    std::set<std::string> keys;
+    for (const auto& t : g.enviromentData.enviroment) {
+        ASSERT_TRUE(t);
+        keys.insert(t->key);
+        EXPECT_EQ(t->object().layer(), LevelLayers::kProps) << t->key;
+        // The collider stays inside the footprint, which runs from the corner cell toward +x and -z.
+        const auto* box = t->getComponent<eng::BoxCollider>();
+        ASSERT_TRUE(box) << t->key;
+        const glm::vec3 lo = box->center() - box->size() * 0.5f, hi = box->center() + box->size() * 0.5f;
+        EXPECT_GE(lo.x, -0.5f) << t->key;
+        EXPECT_LE(hi.x, static_cast<float>(t->gridSize.x) - 0.5f) << t->key;
+        EXPECT_LE(hi.z, 0.5f) << t->key;
+        EXPECT_GE(lo.z, 0.5f - static_cast<float>(t->gridSize.y)) << t->key;
+    }
+    for (const char* goal : {"safe", "closet", "vending", "computer", "cooler"}) EXPECT_TRUE(keys.count(goal)) << goal;
+}
+
+TEST_F(LevelDataTest, ValuesTheGeneratorCannotRunWithAreRefusedOnLoad) {
+    const struct {
+        const char* name;
+        const char* file;
+        std::function<void(nlohmann::json&)> change;
+        const char* field;  // empty: accepted
+    } cases[] = {
+        {"hole lower limit above the shortest breakable wall", "floor.json",
+         [](nlohmann::json& j) { generatorFields(j)["cellsRemoveLimits"] = {4, 6}; }, "cellsRemoveLimits"},
+        {"hole lower limit at the shortest breakable wall", "floor.json",
+         [](nlohmann::json& j) { generatorFields(j)["cellsRemoveLimits"] = {3, 6}; }, ""},
+        {"longer uncut walls raise the shortest breakable one", "floor.json",
+         [](nlohmann::json& j) {
+             generatorFields(j)["cellsRemoveLimits"] = {4, 6};
+             generatorFields(j)["minDestructibleWallLength"] = 3;
+         },
+         ""},
+        {"windows need walls of three", "floor.json",
+         [](nlohmann::json& j) {
+             generatorFields(j)["groundSpace"] = 2;
+             generatorFields(j)["minDestructibleWallLength"] = 1;
+         },
+         "minDestructibleWallLength"},
+        {"empty rooms", "floor.json", [](nlohmann::json& j) { generatorFields(j)["roomNormalWidth"] = {0, 3}; },
+         "roomNormalWidth"},
+        {"reversed range", "floor.json", [](nlohmann::json& j) { generatorFields(j)["roomNormalHeight"] = {4, 3}; },
+         "roomNormalHeight"},
+        {"five walls of four", "floor.json", [](nlohmann::json& j) { generatorFields(j)["wallsToBreak"] = {1, 5}; },
+         "wallsToBreak"},
+        {"one column", "floor.json", [](nlohmann::json& j) { generatorFields(j)["mapWidth"] = 1; }, "mapWidth"},
+        {"no walls", "floor.json", [](nlohmann::json& j) { generatorFields(j)["wallSpace"] = 0; }, "wallSpace"},
+        {"a prop without a footprint", "props.json",
+         [](nlohmann::json& j) { j["templates"][0]["components"][0]["fields"]["gridSize"] = {0, 1}; }, "gridSize"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::Engine::reset();
+        std::filesystem::remove_all(dir);
+        if (*c.field == 0) {
+            EXPECT_NO_THROW(loadChanged(c.file, c.change));
+            continue;
+        }
+        try {
+            loadChanged(c.file, c.change);
+            ADD_FAILURE() << "accepted";
+        } catch (const eng::DataError& e) {
+            EXPECT_EQ(e.file(), std::string("level/") + c.file);
+            EXPECT_EQ(e.field(), c.field);
+            EXPECT_NE(e.record().find(*c.file == 'f' ? "LevelGenerator" : "EnvironmentElement"), std::string::npos)
+                << e.record();
+        }
+    }
+}
+
+TEST_F(LevelDataTest, RunTimeSettingsAreCheckedBeforeAnythingChanges) {
+    LevelGenerator& g = defaultFloor();
+    g.StartGenerate(options(8));
+    const LevelMap before = g.exportMap;
+    const size_t blocks = g.wallsHolder->childCount();
+    g.mapHeight = 0;
+    EXPECT_THROW(g.StartGenerate(options(9)), std::invalid_argument);
+    EXPECT_TRUE(log->contains("mapHeight"));
+    EXPECT_EQ(g.exportMap, before);
+    EXPECT_EQ(g.wallsHolder->childCount(), blocks);
+    EXPECT_EQ(g.options()->seed, 8);
+
+    // Rooms taller than a short floor simply never fit.
+    g.mapHeight = 5;
+    g.roomNormalHeight = {4, 9};
+    EXPECT_NO_THROW(g.StartGenerate(options(9)));
+    for (const ExportedRoom& r : g.roomsList) EXPECT_LE(r.rawY2, 5);
+}
+
+TEST_F(LevelDataTest, WithoutOptionsTheDebugSeedOrAFreshOneIsUsed) {
+    LevelGenerator& g = defaultFloor();
+    g.debugSeed = 1234;
+    g.StartGenerate();
+    EXPECT_EQ(g.options()->seed, 1234);
+    EXPECT_FALSE(g.options()->isFinalFloor);
+    EXPECT_TRUE(log->contains("StartGenerate seed: 1234, floor: 0 "));
+
+    eng::Random::instance().seedFreshSequence(5);
+    const int32_t fresh = eng::Random::instance().fresh().next();
+    eng::Random::instance().seedFreshSequence(5);
+    g.randSeed = true;
+    g.StartGenerate();
+    EXPECT_EQ(g.options()->seed, fresh);
+    EXPECT_EQ(g.debugSeed, fresh);
+
+    g.StartGenerate(options(3, true, 4));
+    EXPECT_TRUE(log->contains("StartGenerate seed: 3, floor: 4 (Final)"));
+}
