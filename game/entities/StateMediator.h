@@ -29,6 +29,7 @@ public:
     template <class S>
         requires std::is_base_of_v<IState<T>, S>
     std::shared_ptr<S> Push(std::shared_ptr<S> state, bool dropAllPrevios) {
+        if (!state) return state;  // nothing to push: the stack stays as it is
         if (dropAllPrevios)
             while (!queue_.empty()) CloseState(queue_.back(), false);
         queue_.push_back(state);

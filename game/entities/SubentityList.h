@@ -60,21 +60,22 @@ public:
 
     private:
         friend class SubentityList;
-        View(const std::vector<eng::Handle<TEntity>>* list, Predicate check, std::optional<eng::Handle<TEntity>> other)
-            : list_(list), check_(std::move(check)), other_(std::move(other)) {}
+        View(const std::vector<eng::Handle<TEntity>>* list, Predicate check, bool skipOther, eng::Handle<TEntity> other)
+            : list_(list), check_(std::move(check)), skipOther_(skipOther), other_(std::move(other)) {}
         bool accepts(const eng::Handle<TEntity>& h) const {
             TEntity* e = h.get();
             if (!e) return false;
-            if (other_ && *other_ == h) return false;
+            if (skipOther_ && other_ == h) return false;
             return !check_ || check_(*e);
         }
         const std::vector<eng::Handle<TEntity>>* list_;
         Predicate check_;
-        std::optional<eng::Handle<TEntity>> other_;  // the subject of FindOthersFor
+        bool skipOther_;
+        eng::Handle<TEntity> other_;  // the subject of FindOthersFor
     };
 
     explicit SubentityList(eng::Handle<TOwner> owner)
-        : owner_(std::move(owner)), all_(&entities_, nullptr, std::nullopt) {}
+        : owner_(std::move(owner)), all_(&entities_, nullptr, false, nullptr) {}
     SubentityList(const SubentityList&) = delete;
     SubentityList& operator=(const SubentityList&) = delete;
 
@@ -108,10 +109,10 @@ public:
 
     // Every listed entity but subject that passes check (every other one without a check).
     View FindOthersFor(const eng::Handle<TEntity>& subject, Predicate check) const {
-        return View(&entities_, std::move(check), subject);
+        return View(&entities_, std::move(check), true, subject);
     }
     // The listed entities that pass check; without a check, the live list itself.
-    View Find(Predicate check) const { return View(&entities_, std::move(check), std::nullopt); }
+    View Find(Predicate check) const { return View(&entities_, std::move(check), false, nullptr); }
 
     // With destroyObjects every entity's object is destroyed at the end of the frame.
     void Clear(bool destroyObjects) {

@@ -50,6 +50,9 @@ TEST_F(EntityStateStackTest, ReplacingClosesEveryStateTopFirstBeforeTheNewOneEnt
     EXPECT_EQ(j->take(), "c.end(dropped), b.end(dropped), a.end(dropped), d.enter, d.resume(initial)");
     EXPECT_EQ(stack().active(), d);
     EXPECT_EQ(stack().GetActiveState<ProbeState>(), d) << "only d is left";
+    EXPECT_EQ(stack().Push(std::shared_ptr<ProbeState>(), true), nullptr);
+    EXPECT_EQ(stack().active(), d) << "pushing nothing drops nothing";
+    EXPECT_EQ(j->take(), "");
 }
 
 TEST_F(EntityStateStackTest, AtMostOneStateClosesPerFrame) {
