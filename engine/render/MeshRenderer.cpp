@@ -6,7 +6,8 @@
 namespace eng {
 
 Bounds MeshRenderer::worldBounds() const {
-    const MeshFilter* filter = getComponent<MeshFilter>();
+    if (!filter_) filter_ = getComponent<MeshFilter>();
+    const MeshFilter* filter = filter_.get();
     const Bounds local = filter && filter->sharedMesh() ? filter->sharedMesh()->bounds() : Bounds();
     return transformBounds(object().transform(), local);
 }

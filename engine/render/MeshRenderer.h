@@ -2,8 +2,11 @@
 // Renders the mesh of the MeshFilter beside it; its world bounds are that mesh's bounds moved by the
 // object's transform (a point at the object without a mesh).
 #include "engine/render/Renderer.h"
+#include "engine/scene/Handle.h"
 
 namespace eng {
+
+class MeshFilter;
 
 class MeshRenderer : public Renderer {
 public:
@@ -13,6 +16,9 @@ public:
     void describe(V& v) {
         Renderer::describe(v);
     }
+
+private:
+    mutable Handle<MeshFilter> filter_;  // found on first use, again once it is gone
 };
 
 } // namespace eng

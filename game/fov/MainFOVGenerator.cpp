@@ -35,7 +35,18 @@ void MainFOVGenerator::AntiZFightingChangePointPosition(int instances) {
 
 void MainFOVGenerator::CalculateFieldOfView() { RunCalculation(false); }
 
-float MainFOVGenerator::FanTurn() const { return transform().eulerAngles().y; }
+float MainFOVGenerator::FanTurn() const {
+    // The yaw of the euler angles, without working out the other two.
+    const glm::quat q = transform().rotation();
+    const double n2 = double(q.w) * q.w + double(q.x) * q.x + double(q.y) * q.y + double(q.z) * q.z;
+    if (!(n2 > 0)) return 0.0f;
+    const double w = q.w, x = q.x, y = q.y, z = q.z;
+    const double r12 = 2 * (y * z - w * x) / n2;
+    if (std::fabs(r12) >= 1.0 - 1e-6) return eng::eulerAngles(q).y;  // at a pole the yaw takes the roll
+    double deg = std::atan2(2 * (x * z + w * y), n2 - 2 * (x * x + y * y)) * (180.0 / 3.14159265358979323846);
+    if (deg < 0) deg += 360.0;
+    return deg >= 360.0 ? 0.0f : static_cast<float>(deg);
+}
 
 void MainFOVGenerator::PrepareFan() {
     const eng::Transform& vp = ViewPoint();

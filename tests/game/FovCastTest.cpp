@@ -123,6 +123,27 @@ TEST_F(FovCastTest, ClusteredEdgesDoubleTheDensityFromTheNextCalculation) {
     EXPECT_EQ(gen.DynamicRaysCount(), 81);
 }
 
+TEST_F(FovCastTest, FullBufferDropsEdgeVerticesFirstAndSaysSo) {
+    for (int i = 0; i < 8; ++i) {
+        const float a = (-35.0f + 10.0f * float(i)) * kPi / 180.0f;
+        wall({6.0f * std::sin(a), 1, 6.0f * std::cos(a)}, {0.3f, 2, 0.3f}, "Post");
+    }
+    MainFOVGenerator& gen = cone({0, 1, 0}, 0.0f, [](MainFOVGenerator& g, QualityPreset& p) {
+        g.SetMaskWall(kWalls);
+        g.rayNumberReserveFactor = 1.0f;  // 17 rays: 22 entries for 17 main vertices and the edges
+        g.disableFilterEdgeSpikes = true;  // keeps the free right edge beside the last post
+        p.angleBetweenRays = 5.0f;
+    });
+    frames(1);
+    EXPECT_GT(log->count(eng::LogLevel::Warning, "(rays count: "), 0u);
+    EXPECT_EQ(log->count(eng::LogLevel::Warning, "rayNumberReserveFactor. Guard"),
+              log->count(eng::LogLevel::Warning, "(rays count: "));
+    EXPECT_LE(gen.RayCount(), 21);
+    // Room was kept for the main rays: the right edge is still in the cone.
+    const Vertex last = contour(gen).back();
+    EXPECT_NEAR(last.yaw, 40.0f, 1e-3f);
+}
+
 TEST_F(FovCastTest, GlassLetsTheConeOnForItsShareOfTheRemainingDistance) {
     glass({0, 1, 4.05f}, {30, 2, 0.1f}, 0.5f);  // the pane's face at z 4
     MainFOVGenerator& gen = cone({0, 1, 0}, 0.0f, [](MainFOVGenerator& g, QualityPreset& p) {
@@ -220,6 +241,33 @@ TEST_F(FovCastTest, LoneSpikeCollapsesOntoItsSuccessor) {
         const auto& buffer = gen.FieldOfViewPoints();
         for (int i = 1; i <= gen.RayCount(); ++i) EXPECT_LT(buffer[i].z, c.collapses ? 5.01f : c.backWallZ + 0.01f);
         for (eng::Object* o : {&gen.object(), &left, &right, &back}) eng::destroyImmediate(*o);
+    }
+}
+
+TEST_F(FovCastTest, SpikeOnTheRightEdgeIsCleared) {
+    // The wall ends between the last two rays: only the edge ray at 40 degrees runs on to 10 m.
+    wall({-3.05f, 1, 5.05f}, {13.9f, 2, 0.1f});
+    for (bool filterOff : {false, true}) {
+        SCOPED_TRACE(filterOff);
+        MainFOVGenerator& gen = cone({0, 1, 0}, 0.0f, [&](MainFOVGenerator& g, QualityPreset& p) {
+            g.SetMaskWall(kWalls);
+            g.disableFilterEdgeSpikes = filterOff;
+            p.angleBetweenRays = 5.0f;
+            p.ObjectsTracking = false;
+        });
+        frames(1);
+        const auto v = contour(gen);
+        ASSERT_FALSE(v.empty());
+        const bool farEdgeKept = std::fabs(v.back().distance - 10.0f) < 1e-3f;
+        EXPECT_EQ(farEdgeKept, filterOff);
+        // Cleared vertices are zero in the buffer and gone from the world points.
+        const auto& buffer = gen.FieldOfViewPoints();
+        if (!filterOff) {
+            EXPECT_EQ(buffer[gen.RayCount()], glm::vec3(0.0f));
+            for (const Vertex& x : v) EXPECT_NEAR(x.point.z, 5.0f, 1e-3f);
+        }
+        for (size_t i = static_cast<size_t>(gen.RayCount()) + 1; i < buffer.size(); ++i) EXPECT_EQ(buffer[i], glm::vec3(0.0f));
+        eng::destroyImmediate(gen.object());
     }
 }
 

@@ -33,11 +33,14 @@ protected:
 
 TEST_F(FovConeTest, SettingsAreClamped) {
     MainFOVGenerator& gen = cone();
-    const std::pair<float, float> distances[] = {{0.5f, 1}, {250, 100}, {12, 12}};
+    std::vector<float> raised;
+    gen.ViewingDistanceWasChangedEvent.add([&](float d) { raised.push_back(d); });
+    const std::pair<float, float> distances[] = {{0.5f, 1}, {250, 100}, {12, 12}, {12, 12}};
     for (auto [in, stored] : distances) {
         gen.SetViewingDistance(in);
         EXPECT_EQ(gen.ViewingDistance(), stored);
     }
+    EXPECT_EQ(raised, (std::vector<float>{1, 100, 12, 12}));  // the same value is reported again
     const std::pair<float, float> angles[] = {{5, 10}, {400, 360}, {90, 90}};
     for (auto [in, stored] : angles) {
         gen.SetFieldAngle(in);
@@ -61,6 +64,15 @@ TEST_F(FovConeTest, FanRunsEdgeToEdgeWithWorldFixedInnerRays) {
             EXPECT_NEAR(std::remainder(yaws[k], 10.0f), 0.0f, 1e-3f) << yaw << " ray " << k;
         eng::destroyImmediate(gen.object());
     }
+}
+
+TEST_F(FovConeTest, RayOntoTheSameSpotAddsNoVertex) {
+    // At a yaw on the ray spacing the extra edge ray repeats the last inner ray.
+    MainFOVGenerator& gen = nineRays(30.0f);
+    frames(1);
+    EXPECT_EQ(gen.MainRaycastCount(), 10);
+    EXPECT_EQ(gen.RayCount(), 9);
+    EXPECT_EQ(gen.MainViewPoints().size(), 9u);
 }
 
 TEST_F(FovConeTest, SmallTurnMovesOnlyTheEdgeRays) {
