@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/io/nrbf/Describe.h"
+#include "game/ui/UIScreensLibrary.h"
 
 namespace game {
 
@@ -23,8 +24,14 @@ public:
 
     // Module types this one relies on; nothing consults it, modules run in list order.
     virtual std::vector<std::type_index> GetDependencies() const { return {}; }
-    // Preparation: may rely only on the modules before this one.
-    virtual void PreInit() {}
+    // The module's screen templates; may be unset.
+    std::shared_ptr<UIScreensLibrary> screens;
+
+    // Preparation: registers the module's screens with the navigation. It may rely only on the
+    // modules before this one.
+    virtual void PreInit() {
+        if (screens) screens->RegisterInNavigation();
+    }
     // Set-up, once every module is prepared.
     virtual void Init() = 0;
 };
