@@ -1,5 +1,7 @@
 #include "app/GameRun.h"
 
+#include "app/FloorCommand.h"
+
 #include <filesystem>
 #include <memory>
 
@@ -52,6 +54,6 @@ int runGame(const RunOptions& options) {
     return 0;
 }
 
-void addSubcommands(CLI::App&, RunOptions&) {}
+void addSubcommands(CLI::App& app, RunOptions&) { addFloorCommand(app); }
 
 } // namespace spyapp
