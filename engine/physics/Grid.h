@@ -120,37 +120,58 @@ public:
             stride[i] = axisStride[i] * (2 * up - 1);
             left[i] = c + up * (n_[i] - 1 - 2 * c);
         }
-        float tEnter = t0;
         const Slot* slots = slots_.data();
         const CellEntry* pool = pool_.data();
-        for (;;) {
-            // The axis whose next face comes first, among the axes the ray moves along.
-            // Computed, not branched on: the choice is a coin toss for a slanted ray.
-            int axis;
-            if constexpr ((Zero & 5u) == 0 && (Zero & 2u) != 0) {
-                axis = int(tn[2] <= tn[0]) * 2;
-            } else if constexpr ((Zero & 3u) == 0 && (Zero & 4u) != 0) {
-                axis = int(tn[1] <= tn[0]);
-            } else if constexpr ((Zero & 6u) == 0 && (Zero & 1u) != 0) {
-                axis = 1 + int(tn[2] <= tn[1]);
-            } else if constexpr (Zero == 6u) {
-                axis = 0;
-            } else if constexpr (Zero == 5u) {
-                axis = 1;
-            } else if constexpr (Zero == 3u) {
-                axis = 2;
-            } else {
-                axis = tn[0] < tn[1] ? (tn[0] < tn[2] ? 0 : 2) : (tn[1] < tn[2] ? 1 : 2);
+        auto cellAt = [&](int64_t i) {
+            const Slot& s = slots[i];
+            return CellSpan{pool + s.offset, pool + s.offset + s.count};
+        };
+        constexpr int moving = ((Zero & 1u) ? 0 : 1) + ((Zero & 2u) ? 0 : 1) + ((Zero & 4u) ? 0 : 1);
+        if constexpr (moving == 2) {
+            // A ray in a plane of cells (a flat view-cone ray): two axes kept in registers.
+            constexpr int A = (Zero & 1u) ? 1 : 0;
+            constexpr int B = (Zero & 4u) ? 1 : 2;
+            float ta = tn[A], tb = tn[B];
+            int leftA = left[A], leftB = left[B];
+            float tEnter = t0;
+            for (;;) {
+                const bool stepA = ta < tb;
+                const float tFace = stepA ? ta : tb;
+                if (!visit(cellAt(idx), tEnter, std::min(tFace, t1))) return;
+                if (tFace >= t1 || (stepA ? leftA : leftB) == 0) return;
+                tEnter = tFace;
+                if (stepA) {
+                    --leftA;
+                    idx += stride[A];
+                    ta += dt[A];
+                } else {
+                    --leftB;
+                    idx += stride[B];
+                    tb += dt[B];
+                }
             }
-            const float tFace = tn[axis];
-            const float tExit = std::min(tFace, t1);
-            const Slot& s = slots[idx];
-            if (!visit(CellSpan{pool + s.offset, pool + s.offset + s.count}, tEnter, tExit)) return;
-            if (tFace >= t1 || left[axis] == 0) return;
-            --left[axis];
-            idx += stride[axis];
-            tEnter = tFace;
-            tn[axis] += dt[axis];
+        } else {
+            float tEnter = t0;
+            for (;;) {
+                // The axis whose next face comes first, among the axes the ray moves along.
+                int axis;
+                if constexpr (Zero == 6u) {
+                    axis = 0;
+                } else if constexpr (Zero == 5u) {
+                    axis = 1;
+                } else if constexpr (Zero == 3u) {
+                    axis = 2;
+                } else {
+                    axis = tn[0] < tn[1] ? (tn[0] < tn[2] ? 0 : 2) : (tn[1] < tn[2] ? 1 : 2);
+                }
+                const float tFace = tn[axis];
+                if (!visit(cellAt(idx), tEnter, std::min(tFace, t1))) return;
+                if (tFace >= t1 || left[axis] == 0) return;
+                --left[axis];
+                idx += stride[axis];
+                tEnter = tFace;
+                tn[axis] += dt[axis];
+            }
         }
     }
 
