@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "engine/nav/NavMesh.h"
@@ -97,14 +98,6 @@ PictureCanvas FloorPicture::Draw(const LevelGenerator& generator, const FloorVie
             }
         }
 
-    // Room numbers.
-    for (size_t i = 0; i < view.rooms.size(); ++i) {
-        const auto& r = view.rooms[i];
-        const std::string label = "R" + std::to_string(i + 1);
-        const int px = L.left(r.min.x) + 2, py = L.top(r.max.y - 1) + 2;
-        c.Text(px, py, label, {120, 110, 100}, 1);
-    }
-
     // Navigation mesh.
     if (options.drawNavMesh)
         if (const auto* mesh = eng::Engine::find<eng::NavMesh>(); mesh && !mesh->empty()) {
@@ -119,13 +112,14 @@ PictureCanvas FloorPicture::Draw(const LevelGenerator& generator, const FloorVie
             });
         }
 
-    // Props.
+    // Props, coloured by their place in the generator's list so a key looks the same on every floor.
     std::map<std::string, Rgb> propColor;
-    for (const auto& p : view.props) propColor.emplace(p.key, Rgb{});
-    {
-        size_t i = 0;
-        for (auto& [key, color] : propColor) color = kPropColors[i++ % std::size(kPropColors)];
-    }
+    for (const auto& t : generator.enviromentData.enviroment)
+        if (t && !propColor.count(t->key)) {
+            const size_t i = propColor.size();
+            propColor.emplace(t->key, kPropColors[i % std::size(kPropColors)]);
+        }
+    for (const auto& p : view.props) propColor.emplace(p.key, kPropColors[propColor.size() % std::size(kPropColors)]);
     for (const auto& p : view.props) {
         const int x0 = L.left(p.corner.x) + 2, y0 = L.top(p.corner.y) + 2;
         const int x1 = L.left(p.corner.x + p.size.x) - 2, y1 = L.top(p.corner.y - p.size.y) - 2;
@@ -134,6 +128,15 @@ PictureCanvas FloorPicture::Draw(const LevelGenerator& generator, const FloorVie
         const std::string letter(1, FloorMapText::PropLetter(view, p.key));
         const int ts = s >= 14 ? 2 : 1;
         c.Text((x0 + x1) / 2 - 2 * ts, (y0 + y1) / 2 - 3 * ts - (ts - 1), letter, kText, ts);
+    }
+
+    // Room numbers, over what stands in the room.
+    for (size_t i = 0; i < view.rooms.size(); ++i) {
+        const auto& r = view.rooms[i];
+        const std::string label = "R" + std::to_string(i + 1);
+        const int px = L.left(r.min.x) + 1, py = L.top(r.max.y - 1) + 1;
+        c.Fill(px, py, px + PictureCanvas::TextWidth(label) + 1, py + PictureCanvas::kGlyphHeight + 2, kInk, 0.55f);
+        c.Text(px + 1, py + 1, label, kText, 1);
     }
 
     // Elevators: the cabin outside the gap it opens onto.
@@ -173,7 +176,10 @@ PictureCanvas FloorPicture::Draw(const LevelGenerator& generator, const FloorVie
     legendItem(c, x, y, kKeptFree, "kept free", textScale);
     if (options.drawNavMesh) legendItem(c, x, y, kNav, "nav mesh", textScale);
     y += lineHeight, x = s;
+    std::set<std::string> present;
+    for (const auto& p : view.props) present.insert(p.key);
     for (const auto& [key, color] : propColor) {
+        if (!present.count(key)) continue;
         const std::string label = std::string(1, FloorMapText::PropLetter(view, key)) + " " + key;
         if (x + PictureCanvas::TextWidth(label, textScale) + 10 * textScale > c.Width()) y += lineHeight, x = s;
         legendItem(c, x, y, color, label, textScale, true);

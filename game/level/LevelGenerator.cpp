@@ -127,7 +127,9 @@ int32_t LevelGenerator::ShortestBreakableWall() const {
     const int64_t g = groundSpace, w = wallSpace, limit = minDestructibleWallLength;
     int64_t best = INT64_MAX;
     if (w >= 2 && w > limit) best = w;
-    for (int64_t strips = 1; strips <= limit + 1; ++strips)
+    // A run holds at most one strip per coarse cell along the map's side.
+    const int64_t maxStrips = std::clamp<int64_t>(limit + 1, 1, kMaxMapSide);
+    for (int64_t strips = 1; strips <= maxStrips; ++strips)
         for (int64_t blocks = std::max<int64_t>(0, strips - 1); blocks <= strips + 1; ++blocks) {
             const int64_t length = strips * g + blocks * w;
             if (length > limit) best = std::min(best, length);

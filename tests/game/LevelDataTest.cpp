@@ -165,3 +165,20 @@ TEST_F(LevelDataTest, WithoutOptionsTheDebugSeedOrAFreshOneIsUsed) {
     g.StartGenerate(options(3, true, 4));
     EXPECT_TRUE(log->contains("StartGenerate seed: 3, floor: 4 (Final)"));
 }
+
+TEST_F(LevelDataTest, ShortestBreakableWallFromTheGeometry) {
+    // Corridor walls are strips (ground long) and junction blocks (wall wide) in a row; a thick
+    // strip also shows runs of its thickness across it.
+    const struct {
+        int ground, wall, uncut, shortest;
+    } cases[] = {{3, 1, 2, 3},  {3, 1, 3, 4},  {3, 1, 4, 5},           {3, 1, 5, 7},
+                 {3, 1, -4, 3}, {2, 2, 1, 2},  {2, 2, 2, 4},           {5, 3, 1, 3},
+                 {3, 1, 100000, INT32_MAX}};
+    for (const auto& c : cases) {
+        auto& g = bare();
+        g.groundSpace = c.ground;
+        g.wallSpace = c.wall;
+        g.minDestructibleWallLength = c.uncut;
+        EXPECT_EQ(g.ShortestBreakableWall(), c.shortest) << c.ground << " " << c.wall << " " << c.uncut;
+    }
+}
