@@ -1,13 +1,16 @@
-// View cones and detectors of 20 guards on the 60 x 60 test maze (1,500 wall boxes, 40 glass panes),
-// one frame per iteration at each quality: time per frame, rays per frame, and the share of the
-// frame spent in the ray casts themselves (each frame's rays cast again on their own right after it).
+// View cones and detectors of 20 guards, one frame per iteration at each quality, on the generated
+// floor (default floor data) and on the 60 x 60 test maze (1,500 wall boxes, 40 glass panes): time
+// per frame, rays per frame, and the share of the frame spent in the ray casts themselves (each
+// frame's rays cast again on their own right after it).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Loop.h"
+#include "engine/core/Paths.h"
 #include "engine/core/Random.h"
 #include "engine/math/Rotation.h"
 #include "engine/physics/Collider.h"
@@ -19,6 +22,10 @@
 #include "game/fov/ObjectDetector.h"
 #include "game/fov/QualityPreset.h"
 #include "game/fov/TranslucentObject.h"
+#include "game/level/GenerateOptions.h"
+#include "game/level/LevelAssets.h"
+#include "game/level/LevelGenerator.h"
+#include "game/level/LevelLayers.h"
 #include "support/Maze.h"
 
 using namespace game;
@@ -31,9 +38,16 @@ constexpr int kGuards = 20;
 constexpr float kLookRange = 7.0f;
 constexpr float kEyeHeight = 1.2f;
 constexpr float kTurnPerFrame = 0.75f;  // degrees: 45 per second at 60 frames
-constexpr eng::LayerMask kWalls = 1 << Maze::kWallLayer;
-constexpr eng::LayerMask kGlass = 1 << Maze::kGlassLayer;
-constexpr eng::LayerMask kUnits = 1 << Maze::kUnitLayer;
+constexpr eng::LayerMask kWalls = LevelLayers::bit(LevelLayers::kWalls);
+constexpr eng::LayerMask kGlass = LevelLayers::bit(LevelLayers::kGlass);
+constexpr eng::LayerMask kUnits = LevelLayers::bit(LevelLayers::kUnits);
+static_assert(Maze::kWallLayer == LevelLayers::kWalls && Maze::kGlassLayer == LevelLayers::kGlass &&
+              Maze::kUnitLayer == LevelLayers::kUnits);
+
+using Factory = void (QualityPreset::*)(float);
+const Factory kFactories[] = {&QualityPreset::SetPotatoQuality, &QualityPreset::SetMobileQuality,
+                              &QualityPreset::SetLowQuality,    &QualityPreset::SetNormalQuality,
+                              &QualityPreset::SetHighQuality,   &QualityPreset::SetUltraQuality};
 
 void addBox(const eng::Box& box, int layer, const char* name) {
     eng::Object& o = eng::createObject(name);
@@ -42,10 +56,10 @@ void addBox(const eng::Box& box, int layer, const char* name) {
     o.addComponent<eng::BoxCollider>().setSize(box.halfExtents * 2.0f);
 }
 
-eng::Object& addUnit(const eng::Capsule& c, const char* name, bool invisible) {
+eng::Object& addUnit(glm::vec3 feet, const char* name, bool invisible) {
     eng::Object& o = eng::createObject(name);
-    o.setLayer(Maze::kUnitLayer);
-    o.transform().setPosition({c.a.x, 0.0f, c.a.z});
+    o.setLayer(LevelLayers::kUnits);
+    o.transform().setPosition({feet.x, 0.0f, feet.z});
     auto& capsule = o.addComponent<eng::CapsuleCollider>();
     capsule.setRadius(Maze::kUnitRadius);
     capsule.setHeight(Maze::kUnitHeight);
@@ -54,48 +68,20 @@ eng::Object& addUnit(const eng::Capsule& c, const char* name, bool invisible) {
     return o;
 }
 
-using Factory = void (QualityPreset::*)(float);
-const Factory kFactories[] = {&QualityPreset::SetPotatoQuality, &QualityPreset::SetMobileQuality,
-                              &QualityPreset::SetLowQuality,    &QualityPreset::SetNormalQuality,
-                              &QualityPreset::SetHighQuality,   &QualityPreset::SetUltraQuality};
-
-struct Floor {
-    std::vector<eng::Transform*> guards;
-    std::vector<float> yaws;
-
-    Floor(int quality, bool withCones) {
+// A floor with a player and 20 turning guards, each with a cone and a detector unless told not to.
+class Floor {
+public:
+    Floor(bool generated, int quality, bool withCones) {
         eng::Engine::reset();
         eng::Random::instance().initState(5);
-        const Maze maze;
-        addBox(Maze::floorBox(), Maze::kFloorLayer, "Floor");
-        for (const glm::ivec2& cell : maze.wallCells()) addBox(Maze::wallBox(cell), Maze::kWallLayer, "Wall");
-        for (const eng::Box& pane : maze.glassPanes(40, 7)) {
-            addBox(pane, Maze::kGlassLayer, "Glass");
-        }
-        for (eng::Object* o : eng::Scene::instance().rootObjects())
-            if (o->name() == "Glass") o->addComponent<TranslucentObject>().SetTranslucentRate(0.5f);
-        const std::vector<eng::Capsule> spots = maze.capsules(kGuards + 1, 11);
+        const std::vector<glm::vec3> spots = generated ? buildGenerated() : buildMaze();
         addUnit(spots.back(), "Player", false);
         FixtureRandom rng(3);
         for (int i = 0; i < kGuards; ++i) {
-            eng::Object& body = addUnit(spots[i], "Guard", true);
+            eng::Object& body = addUnit(spots[static_cast<size_t>(i)], "Guard", true);
             guards.push_back(&body.transform());
             yaws.push_back(rng.range(0.0f, 360.0f));
-            if (!withCones) continue;
-            eng::Object& eye = eng::createObject("View");
-            eye.setActive(false);
-            eye.setParent(&body, false);
-            eye.transform().setLocalPosition({0.0f, kEyeHeight, 0.0f});
-            auto& gen = eye.addComponent<MainFOVGenerator>();
-            gen.SetViewingDistance(kLookRange);
-            gen.SetMaskWall(kWalls);
-            gen.SetMaskTranslucent(kGlass);
-            gen.SetTranslucentDetection(true);
-            QualityPreset& preset = *eye.getComponent<QualityPreset>();
-            (preset.*kFactories[quality])(kLookRange);
-            gen.defaultQualityOnStart = preset.Quality();
-            eye.addComponent<ObjectDetector>().maskObjects = kUnits;
-            eye.setActive(true);
+            if (withCones) addCone(body, quality);
         }
         for (int i = 0; i < 5; ++i) frame();  // starts and first checks
     }
@@ -108,36 +94,81 @@ struct Floor {
         }
         eng::Loop::instance().step(1.0f / 60.0f);
     }
+
+private:
+    static void addCone(eng::Object& body, int quality) {
+        eng::Object& eye = eng::createObject("View");
+        eye.setActive(false);
+        eye.setParent(&body, false);
+        eye.transform().setLocalPosition({0.0f, kEyeHeight, 0.0f});
+        auto& gen = eye.addComponent<MainFOVGenerator>();
+        gen.SetViewingDistance(kLookRange);
+        gen.SetMaskWall(kWalls);
+        gen.SetMaskTranslucent(kGlass);
+        gen.SetTranslucentDetection(true);
+        QualityPreset& preset = *eye.getComponent<QualityPreset>();
+        (preset.*kFactories[quality])(kLookRange);
+        gen.defaultQualityOnStart = preset.Quality();
+        eye.addComponent<ObjectDetector>().maskObjects = kUnits;
+        eye.setActive(true);
+    }
+
+    // The default floor, seed 2024; guards spread over the rooms.
+    static std::vector<glm::vec3> buildGenerated() {
+        eng::Paths::setDataPath(SPY_DATA_DIR);
+        LevelAssets::Load();
+        LevelGenerator& level = LevelAssets::CreateFloor(false);
+        level.StartGenerate(std::make_shared<GenerateOptions>(2024));
+        for (const auto& block : level.wallsHolder->children())
+            if (block->compareTag("Glass")) block->addComponent<TranslucentObject>().SetTranslucentRate(0.5f);
+        const auto& rooms = level.RoomsList();
+        std::vector<glm::vec3> spots;
+        for (int i = 0; i <= kGuards; ++i) {
+            const ExportedRoom& room = rooms[static_cast<size_t>(i) % rooms.size()];
+            const float step = static_cast<float>(i / static_cast<int>(rooms.size()));
+            spots.push_back(glm::vec3(room.center()) + glm::vec3(0.7f * step, 0.0f, 0.5f * step));
+        }
+        return spots;
+    }
+
+    static std::vector<glm::vec3> buildMaze() {
+        const Maze maze;
+        addBox(Maze::floorBox(), Maze::kFloorLayer, "Floor");
+        for (const glm::ivec2& cell : maze.wallCells()) addBox(Maze::wallBox(cell), Maze::kWallLayer, "Wall");
+        for (const eng::Box& pane : maze.glassPanes(40, 7)) addBox(pane, Maze::kGlassLayer, "Glass");
+        for (eng::Object* o : eng::Scene::instance().rootObjects())
+            if (o->name() == "Glass") o->addComponent<TranslucentObject>().SetTranslucentRate(0.5f);
+        std::vector<glm::vec3> spots;
+        for (const eng::Capsule& c : maze.capsules(kGuards + 1, 11)) spots.push_back(c.a);
+        return spots;
+    }
+
+    std::vector<eng::Transform*> guards;
+    std::vector<float> yaws;
 };
 
 // The recorded rays cast again, as the cones cast them: store query plus the collider's object.
-double castMicroseconds(const std::vector<RecordedRay>& rays, int repeats) {
+double castMicroseconds(const std::vector<RecordedRay>& rays) {
     eng::Physics& physics = eng::Physics::instance();
-    const eng::PhysicsWorld& world = physics.world();
     size_t hits = 0;
     const auto start = std::chrono::steady_clock::now();
-    for (int r = 0; r < repeats; ++r) {
-        for (const RecordedRay& ray : rays) {
-            if (ray.flat) continue;
-            if (auto hit = physics.world().raycast(ray.origin, ray.direction, ray.maxDistance, ray.mask)) {
-                eng::Collider* c = physics.collider(hit->collider);
-                hits += c != nullptr;
-            }
-        }
+    for (const RecordedRay& ray : rays) {
+        if (ray.flat) continue;
+        if (auto hit = physics.world().raycast(ray.origin, ray.direction, ray.maxDistance, ray.mask))
+            hits += physics.collider(hit->collider) != nullptr;
     }
     const auto end = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(hits);
-    benchmark::DoNotOptimize(&world);
-    return std::chrono::duration<double, std::micro>(end - start).count() / repeats;
+    return std::chrono::duration<double, std::micro>(end - start).count();
 }
 
 double elapsedUs(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - since).count();
 }
 
-void FovGuardsFrame(benchmark::State& state) {
+void guardsFrame(benchmark::State& state, bool generated) {
     const int quality = static_cast<int>(state.range(0));
-    Floor floor(quality, true);
+    Floor floor(generated, quality, true);
     ConeRayStats& stats = eng::Engine::get<ConeRayStats>();
     const uint64_t castsBefore = stats.casts;
     int64_t frames = 0;
@@ -160,23 +191,30 @@ void FovGuardsFrame(benchmark::State& state) {
         const auto frameStart = std::chrono::steady_clock::now();
         floor.frame();
         recordedFrameUs += elapsedUs(frameStart);
-        castUs += castMicroseconds(rays, 1);
+        castUs += castMicroseconds(rays);
     }
     stats.recorder = nullptr;
+
     state.SetLabel(toString(static_cast<FieldOfViewQuality>(quality)));
     state.counters["rays_per_frame"] = raysPerFrame;
     state.counters["frame_us"] = frameUs;
     state.counters["cast_us"] = castUs / kRecordedFrames;
     state.counters["cast_share"] = castUs / recordedFrameUs;
 }
-BENCHMARK(FovGuardsFrame)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 
-// The same floor with the guards turning but without their cones: what a frame costs before any cone
-// (scene hooks, physics sync and steps).
+void FovGuardsOnFloor(benchmark::State& state) { guardsFrame(state, true); }
+BENCHMARK(FovGuardsOnFloor)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
+
+void FovGuardsOnMaze(benchmark::State& state) { guardsFrame(state, false); }
+BENCHMARK(FovGuardsOnMaze)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
+
+// The same scenes with the guards turning but without their cones: what a frame costs before any
+// cone (scene hooks, physics sync and steps).
 void FovGuardsWithoutCones(benchmark::State& state) {
-    Floor floor(0, false);
+    Floor floor(state.range(0) != 0, 0, false);
     for (auto _ : state) floor.frame();
+    state.SetLabel(state.range(0) != 0 ? "floor" : "maze");
 }
-BENCHMARK(FovGuardsWithoutCones)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FovGuardsWithoutCones)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 } // namespace
