@@ -1,10 +1,13 @@
 #include "engine/nav/NavSurface.h"
 
 #include "engine/core/Engine.h"
+#include "engine/data/ComponentRegistry.h"
 #include "engine/nav/NavSources.h"
 #include "engine/physics/Physics.h"
 
 namespace eng {
+
+ENG_REGISTER_COMPONENT(NavSurface);
 
 bool NavSurface::build() { return build(Physics::instance().world()); }
 

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/data/ComponentRegistry.h"
+
 namespace game {
+
+ENG_REGISTER_COMPONENT(TranslucentObject);
 
 void TranslucentObject::SetTranslucentRate(float value) {
     translucentRate = std::clamp(value, 0.0f, 1.0f);
