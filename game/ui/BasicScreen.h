@@ -82,6 +82,7 @@ protected:
     void Refresh() override {}
 
     eng::Task<void> PageLoading() override {
+        _safeArea.RefreshSafeArea();
         SimpleNavigation* navigation = this->Navigation();
         if (!navigation) navigation = SimpleNavigation::Instance();
         const int depth = navigation ? static_cast<int>(navigation->NavigationStack().size()) : 0;

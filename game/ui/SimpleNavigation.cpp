@@ -15,10 +15,11 @@ void SimpleNavigation::awake() {
     RegisterScreens(screens);
     for (const UIScreensLibrary& library : screensLibraries) RegisterScreens(library.screens);
     if (!content) content = eng::Handle<eng::Object>(object());
+    // Screens left in the scene start hidden; the effects holder must stay on or no effect plays.
     std::vector<eng::Handle<eng::Object>> children;
     for (const auto& child : content->children()) children.emplace_back(*child);
     for (const auto& child : children)
-        if (child) child->setActive(false);
+        if (child && child != effectsHolder) child->setActive(false);
     if (eng::Object* layer = basicLayer.get()) eng::instantiate(*layer, content.get());
 }
 
