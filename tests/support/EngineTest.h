@@ -23,9 +23,12 @@ protected:
         log = std::make_shared<eng::CaptureSink>();
         eng::Log::addSink(log);
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() /
-              ("spy-test-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
-               std::to_string(::getpid()));
+        // Parameterised tests have "/" in their names: keep the folder one level deep.
+        std::string name = "spy-test-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
+                           std::to_string(::getpid());
+        for (char& c : name)
+            if (c == '/') c = '_';
+        dir = std::filesystem::temp_directory_path() / name;
         std::filesystem::remove_all(dir);
         eng::Paths::setPersistentDataPath(dir.string());
         eng::Paths::setDataPath(SPY_DATA_DIR);
