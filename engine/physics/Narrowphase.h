@@ -24,15 +24,13 @@ struct Ray {
     glm::vec3 o{0.0f}, d{0.0f, 0.0f, 1.0f}, inv{0.0f};
     unsigned zero = 0;
     Ray() = default;
+    // Without branches or stores per component: a fan of rays makes the branches unpredictable.
     Ray(const glm::vec3& origin, const glm::vec3& unitDirection) : o(origin), d(unitDirection) {
-        for (int i = 0; i < 3; ++i) {
-            if (std::fabs(d[i]) < FLT_MIN) {
-                zero |= 1u << i;
-                inv[i] = 0.0f;
-            } else {
-                inv[i] = 1.0f / d[i];
-            }
-        }
+        const bool zx = std::fabs(d.x) < FLT_MIN, zy = std::fabs(d.y) < FLT_MIN, zz = std::fabs(d.z) < FLT_MIN;
+        zero = unsigned(zx) | unsigned(zy) << 1 | unsigned(zz) << 2;
+        const glm::vec3 safe(zx ? 1.0f : d.x, zy ? 1.0f : d.y, zz ? 1.0f : d.z);
+        const glm::vec3 r = 1.0f / safe;
+        inv = glm::vec3(zx ? 0.0f : r.x, zy ? 0.0f : r.y, zz ? 0.0f : r.z);
     }
 };
 

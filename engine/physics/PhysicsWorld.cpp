@@ -19,7 +19,7 @@ constexpr int64_t kMaxCellsPerPrim = int64_t(1) << 16;
 
 // Unit direction, or false for a direction too short to have one.
 // A direction already of unit length (to rounding) is kept as given, bit for bit.
-bool unitDirection(const glm::vec3& v, glm::vec3& out) {
+[[gnu::always_inline]] inline bool unitDirection(const glm::vec3& v, glm::vec3& out) {
     const float len2 = glm::dot(v, v);
     if (std::fabs(len2 - 1.0f) <= 4e-7f) {
         out = v;
@@ -281,20 +281,30 @@ template <unsigned Zero>
     for (uint32_t id : flat ? overflow2_ : overflow3_)
         if (meta_[id].queryBits & bits) general(id);
     const phys::Grid& g = flat ? grid2_ : grid3_;
+    // Held in locals: the compiler cannot tell the ray from the stores of a general test.
+    const glm::vec3 o = ray.o, inv = ray.inv;
+    constexpr int kFirstMoving = (Zero & 1u) ? ((Zero & 2u) ? 2 : 1) : 0;
     g.template march<Zero>(ray.o, ray.d, ray.inv, maxDistance, [&](const phys::Grid::Cell& cell, float, float tExit) {
         for (const CellEntry& e : cell) {
             // Span of the ray within the entry's bounds; the direction's zero components are known
             // here at compile time (flat view-cone rays have a zero y).
-            float a = -kInfinity, b = kInfinity;
+            // The span starts from the first moving axis rather than from ±infinity, which the
+            // compiler cannot fold away (NaN rules) and tests with a branch.
+            float a = 0.0f, b = 0.0f;
             bool inside = (e.bits & bits) != 0;
             for (int i = 0; i < 3; ++i) {
                 if (Zero & (1u << i)) {
-                    inside &= (ray.o[i] >= e.lo[i]) & (ray.o[i] <= e.hi[i]);
+                    inside &= (o[i] >= e.lo[i]) & (o[i] <= e.hi[i]);
                 } else {
-                    const float t1 = (e.lo[i] - ray.o[i]) * ray.inv[i];
-                    const float t2 = (e.hi[i] - ray.o[i]) * ray.inv[i];
-                    a = std::max(a, std::min(t1, t2));
-                    b = std::min(b, std::max(t1, t2));
+                    const float t1 = (e.lo[i] - o[i]) * inv[i];
+                    const float t2 = (e.hi[i] - o[i]) * inv[i];
+                    if (i == kFirstMoving) {
+                        a = std::min(t1, t2);
+                        b = std::max(t1, t2);
+                    } else {
+                        a = std::max(a, std::min(t1, t2));
+                        b = std::min(b, std::max(t1, t2));
+                    }
                 }
             }
             if (!(inside & (a <= b) & (b >= 0.0f) & (a <= bestT))) continue;
@@ -314,31 +324,34 @@ template <unsigned Zero>
         return keepWalking(best, bestT, tExit);
     });
     if (best == kNoCollider) return false;
-    if (exact) {
-        // Face of entry: the axis whose slab is entered last (the first such axis on a tie).
-        int axis = 0;
-        float tEnter = -kInfinity;
-        for (int i = 0; i < 3; ++i) {
-            if (Zero & (1u << i)) continue;
-            const float t1 = (exact->lo[i] - ray.o[i]) * ray.inv[i];
-            const float t2 = (exact->hi[i] - ray.o[i]) * ray.inv[i];
-            const float t = std::min(t1, t2);
-            if (t > tEnter) {
-                tEnter = t;
-                axis = i;
-            }
-        }
-        const bool positive = ray.d[axis] < 0.0f;
-        hit.t = bestT;
-        hit.point = ray.o + ray.d * bestT;
-        hit.point[axis] = positive ? exact->hi[axis] : exact->lo[axis];
-        hit.normal = glm::vec3(0.0f);
-        hit.normal[axis] = positive ? 1.0f : -1.0f;
-    }
-    out.point = hit.point;
-    out.normal = hit.normal;
-    out.distance = hit.t;
+    out.distance = bestT;
     out.collider = best;
+    if (!exact) {
+        out.point = hit.point;
+        out.normal = hit.normal;
+        out.distance = hit.t;
+        return true;
+    }
+    // Face of entry: the axis whose slab is entered last (the first such axis on a tie). The hit is
+    // put together in registers, component by component, and stored once.
+    int axis = 0;
+    float tEnter = -kInfinity;
+    for (int i = 0; i < 3; ++i) {
+        if (Zero & (1u << i)) continue;
+        const float t1 = (exact->lo[i] - ray.o[i]) * ray.inv[i];
+        const float t2 = (exact->hi[i] - ray.o[i]) * ray.inv[i];
+        const float t = std::min(t1, t2);
+        if (t > tEnter) {
+            tEnter = t;
+            axis = i;
+        }
+    }
+    const bool positive = ray.d[axis] < 0.0f;
+    const float face = positive ? exact->hi[axis] : exact->lo[axis];
+    const float sign = positive ? 1.0f : -1.0f;
+    const glm::vec3 p = ray.o + ray.d * bestT;
+    out.point = glm::vec3(axis == 0 ? face : p.x, axis == 1 ? face : p.y, axis == 2 ? face : p.z);
+    out.normal = glm::vec3(axis == 0 ? sign : 0.0f, axis == 1 ? sign : 0.0f, axis == 2 ? sign : 0.0f);
     return true;
 }
 
@@ -362,8 +375,9 @@ bool PhysicsWorld::closestRay(const glm::vec3& origin, const glm::vec3& directio
 
 std::optional<RayHit> PhysicsWorld::raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                                             LayerMask mask) const {
-    RayHit out;
-    if (!closestRay(origin, direction, maxDistance, mask, false, out)) return std::nullopt;
+    // Filled in place: the caller's copy then reads what was stored whole.
+    std::optional<RayHit> out(std::in_place);
+    if (!closestRay(origin, direction, maxDistance, mask, false, *out)) out.reset();
     return out;
 }
 
