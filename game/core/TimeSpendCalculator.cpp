@@ -11,7 +11,7 @@ void TimeSpendCalculator::start() { SetTimeLogging(KeyGamePlaying, true); }
 
 void TimeSpendCalculator::SetTimeLogging(const std::string& key, bool enable) {
     if (enable) {
-        if (unsavedTimes.emplace(key, eng::Time::time()).second) runningOrder.push_back(key);
+        unsavedTimes.emplace(key, eng::Time::time());
         return;
     }
     std::erase(applicationPauseTimes, key);
@@ -22,7 +22,6 @@ void TimeSpendCalculator::SetTimeLogging(const std::string& key, bool enable) {
     store.setFloat(storeKey(key), total);
     store.save();
     unsavedTimes.erase(it);
-    std::erase(runningOrder, key);
 }
 
 float TimeSpendCalculator::GetTime(const std::string& key) const {
@@ -40,7 +39,8 @@ void TimeSpendCalculator::ResetTime(const std::string& key) {
 
 void TimeSpendCalculator::stopAll() {
     // A second stop without a resume between adds to the keys to restart instead of forgetting them.
-    std::vector<std::string> stopped = runningOrder;
+    std::vector<std::string> stopped;
+    for (const auto& [key, start] : unsavedTimes) stopped.push_back(key);
     for (const auto& key : stopped) SetTimeLogging(key, false);
     for (auto& key : stopped)
         if (std::find(applicationPauseTimes.begin(), applicationPauseTimes.end(), key) == applicationPauseTimes.end())

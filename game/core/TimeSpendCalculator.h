@@ -2,7 +2,7 @@
 // Adds up play time per key in stored settings ("TIMELOG_" + key), in game time; pause and quit
 // stop the running measurements and resume restarts them.
 #include <string>
-#include <unordered_map>
+#include <map>
 #include <vector>
 
 #include "game/core/SceneSingleton.h"
@@ -28,8 +28,7 @@ private:
     void stopAll();
     static std::string storeKey(const std::string& key) { return "TIMELOG_" + key; }
 
-    std::unordered_map<std::string, float> unsavedTimes;  // key -> game time its measurement began
-    std::vector<std::string> runningOrder;                 // keys of unsavedTimes in start order
+    std::map<std::string, float> unsavedTimes;  // key -> game time its measurement began
     std::vector<std::string> applicationPauseTimes;
 };
 
