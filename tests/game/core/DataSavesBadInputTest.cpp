@@ -49,6 +49,7 @@ TEST_F(DataSavesBadInputTest, UnreadableFilesAreKeptAsBadAndReplacedByFreshRecor
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         log->clear();
+        std::filesystem::remove(dir / "data_LootSaveData.dat.bad");  // so the copy of this case is found by its name
         const Bytes bad = c.bytes();
         ASSERT_TRUE(eng::Files::writeAll("data_LootSaveData.dat", bad));
         DataSavesObject<LootSaveData> holder;

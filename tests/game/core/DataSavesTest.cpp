@@ -61,15 +61,16 @@ TEST_F(DataSavesTest, LoadReadsTheFileAsItIsAndLogsIt) {
 }
 
 TEST_F(DataSavesTest, AnEmptyFileIsLoggedKeptAsBadAndReplacedByAFreshRecord) {
-    putFile("data_GameSavesData.dat.bad", std::vector<uint8_t>{1, 2, 3});  // an older one is replaced
+    putFile("data_GameSavesData.dat.bad", std::vector<uint8_t>{1, 2, 3});  // an older copy stays
     putFile("data_GameSavesData.dat", {});
     DataSaves<GameSavesData>::Load();
 
     EXPECT_EQ(logTexts(), (std::vector<std::string>{"Load GameSavesData...", "Can't load saves data_GameSavesData.dat",
                                                     "Attempting to deserialize an empty stream.",
-                                                    "Kept unreadable saves as data_GameSavesData.dat.bad"}));
+                                                    "Kept unreadable saves as data_GameSavesData.dat.bad.2"}));
     EXPECT_EQ(log->count(eng::LogLevel::Warning, "Kept unreadable"), 1u);
-    EXPECT_TRUE(fileBytes("data_GameSavesData.dat.bad").empty());
+    EXPECT_EQ(fileBytes("data_GameSavesData.dat.bad"), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_TRUE(fileBytes("data_GameSavesData.dat.bad.2").empty());
     ASSERT_TRUE(DataSaves<GameSavesData>::Data());
     std::shared_ptr<GameSavesData> stored;
     ASSERT_TRUE(eng::nrbf::read(fileBytes("data_GameSavesData.dat"), stored));
