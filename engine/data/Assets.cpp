@@ -40,7 +40,7 @@ struct NodeFields {
 struct PendingFields {
     Component* component;
     const RegisteredComponent* reg;
-    const nlohmann::json* fields;
+    const nlohmann::json* fields;  // none when the component lists no fields
     std::string record;
     std::string file;
     std::map<std::string, Object*, std::less<>>* ids;
@@ -148,8 +148,9 @@ void Assets::loadTemplates(const std::vector<std::string>& relativePaths) {
                         if (!ids.emplace(id->get<std::string>(), &o).second)
                             throw DataError(file, record, "components.id", "id '" + id->get<std::string>() + "' used twice");
                     }
-                    if (auto f = cj.find("fields"); f != cj.end())
-                        pending.push_back({c, reg, &*f, record + "/" + name + "/" + type, file, &ids});
+                    // Listed without fields, a component still takes the batch checks on its defaults.
+                    const auto f = cj.find("fields");
+                    pending.push_back({c, reg, f != cj.end() ? &*f : nullptr, record + "/" + name + "/" + type, file, &ids});
                 }
             }
             if (auto it = node.find("children"); it != node.end()) {
@@ -178,6 +179,7 @@ void Assets::loadTemplates(const std::vector<std::string>& relativePaths) {
         }
     }
     for (const auto& p : pending) {
+        if (!p.fields) continue;
         auto* ids = p.ids;
         ReadContext ctx{p.file, p.record, [ids](std::string_view ref) -> Object* {
                             if (ref.size() > 1 && ref[0] == '#') {

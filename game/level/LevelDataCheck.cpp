@@ -73,6 +73,8 @@ std::optional<DataProblem> CheckValues(const LevelGenerator& g) {
 }
 
 std::optional<DataProblem> CheckFloor(const LevelGenerator& g) {
+    // Also for a generator listed without fields, which its field reading never checked.
+    if (auto error = g.FindSettingsError()) return DataProblem{error->field, error->message};
     if (auto problem = CheckReferences(g)) return problem;
     if (auto problem = CheckElevator(*g.entryPrefab)) return problem;
     return CheckValues(g);

@@ -145,6 +145,8 @@ TEST_F(LevelDataTest, ReferencesChancesAndShapesTheFloorCannotBeBuiltWithAreRefu
         const char* record;  // part of the record it names
         const char* field;   // empty: accepted
     } cases[] = {
+        {"a generator listed without fields", "floor.json",
+         [](J& j) { j["templates"][0]["components"][0].erase("fields"); }, "floor.json", "LevelGenerator", "mapWidth"},
         {"no wall template", "floor.json", erase("wallPrefab"), "floor.json", "LevelGenerator", "wallPrefab"},
         {"no elevator template", "floor.json", erase("entryPrefab"), "floor.json", "LevelGenerator", "entryPrefab"},
         {"no props holder", "floor.json", erase("environmentHolder"), "floor.json", "LevelGenerator", "environmentHolder"},
