@@ -20,6 +20,7 @@ protected:
         for (const char* name : {"a", "b", "c"}) audio.addClip(name, 1.0f);
         audio.addClip("short", 0.25f);
         audio.addClip("music", 30.0f);
+        audio.addClip("theme", 30.0f);
         audio.addMixer(eng::AudioMixer::create("Main", {"Sfx", "Music"}, {"Calm", "Combat", "Lobby", "Slow"},
                                                {"SfxVolume"}));
     }
