@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/data/ComponentRegistry.h"
-#include "game/services/audio/KeyLookup.h"
 #include "game/services/audio/SnapshotHistory.h"
 
 ENG_REGISTER_COMPONENT(game::RandomSoundSnapshotsPlayer);
@@ -30,18 +29,6 @@ std::shared_ptr<const eng::AudioMixerSnapshot> RandomSoundSnapshotsPlayer::PushS
     return previous;
 }
 
-RandomSoundSnapshotsPlayer::Option* RandomSoundSnapshotsPlayer::GetOption(std::string_view key) {
-    return FindByKey(options, key, &Option::Name);
-}
-
-void RandomSoundSnapshotsPlayer::AudioEventSnapshotStart(const std::string& key) {
-    if (Option* option = GetOption(key)) option->Start(-1.0f);
-}
-
-void RandomSoundSnapshotsPlayer::AudioEventSnapshotStop(const std::string& key) {
-    if (Option* option = GetOption(key)) option->Stop(-1.0f);
-}
-
 void RandomSoundSnapshotsPlayer::onEnable() {
     const auto count = static_cast<int32_t>(options.size());
     _currentSelection = count > 0 ? eng::Random::instance().range(0, count) : 0;
@@ -53,11 +40,6 @@ void RandomSoundSnapshotsPlayer::onDisable() {
         options[static_cast<size_t>(_currentSelection)].Stop(-1.0f);
 }
 
-bool RandomSoundSnapshotsPlayer::onAnimationEvent(const eng::AnimationEvent& e) {
-    if (e.functionName == "AudioEventSnapshotStart") AudioEventSnapshotStart(e.stringParameter);
-    else if (e.functionName == "AudioEventSnapshotStop") AudioEventSnapshotStop(e.stringParameter);
-    else return false;
-    return true;
-}
+bool RandomSoundSnapshotsPlayer::onAnimationEvent(const eng::AnimationEvent& e) { return RunSnapshotEvent(e); }
 
 } // namespace game

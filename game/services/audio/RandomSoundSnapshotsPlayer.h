@@ -13,20 +13,18 @@
 
 namespace game {
 
-class RandomSoundSnapshotsPlayer : public eng::Component, public eng::AnimationEventReceiver {
+class RandomSoundSnapshotsPlayer : public eng::Component,
+                                   public eng::AnimationEventReceiver,
+                                   public SnapshotOptionList<SnapshotOption<RandomSoundSnapshotsPlayer>> {
 public:
     using Option = SnapshotOption<RandomSoundSnapshotsPlayer>;
     static constexpr bool kStopIsRefund = true;
 
-    std::vector<Option> options;
     bool triggerOnStart = false;
 
     static std::shared_ptr<const eng::AudioMixerSnapshot> PushSnapshot(
         std::shared_ptr<const eng::AudioMixerSnapshot> snapshot, float time, bool isRefund);
 
-    Option* GetOption(std::string_view key);
-    void AudioEventSnapshotStart(const std::string& key);
-    void AudioEventSnapshotStop(const std::string& key);
     int32_t CurrentSelection() const { return _currentSelection; }
 
     void onEnable() override;

@@ -4,8 +4,12 @@
 // Player supplies PushSnapshot and whether a stop counts as a refund.
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "engine/anim/AnimationEvents.h"
 #include "engine/audio/Audio.h"
+#include "game/services/audio/KeyLookup.h"
 
 namespace game {
 
@@ -43,6 +47,30 @@ public:
 
 private:
     std::shared_ptr<const eng::AudioMixerSnapshot> previos;
+};
+
+// The keyed options of a snapshot player and the operations that find, start and stop them by key
+// (also as the animation events "AudioEventSnapshotStart" and "AudioEventSnapshotStop").
+template <class Option>
+class SnapshotOptionList {
+public:
+    std::vector<Option> options;
+
+    Option* GetOption(std::string_view key) { return FindByKey(options, key, &Option::Name); }
+    void AudioEventSnapshotStart(const std::string& key) {
+        if (Option* option = GetOption(key)) option->Start(-1.0f);
+    }
+    void AudioEventSnapshotStop(const std::string& key) {
+        if (Option* option = GetOption(key)) option->Stop(-1.0f);
+    }
+
+protected:
+    bool RunSnapshotEvent(const eng::AnimationEvent& e) {
+        if (e.functionName == "AudioEventSnapshotStart") AudioEventSnapshotStart(e.stringParameter);
+        else if (e.functionName == "AudioEventSnapshotStop") AudioEventSnapshotStop(e.stringParameter);
+        else return false;
+        return true;
+    }
 };
 
 } // namespace game

@@ -3,7 +3,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Loop.h"
 #include "engine/data/ComponentRegistry.h"
-#include "game/services/audio/KeyLookup.h"
 #include "game/services/audio/SnapshotHistory.h"
 
 ENG_REGISTER_COMPONENT(game::SoundSnapshotsPlayer);
@@ -21,18 +20,6 @@ struct LastSnapshots : eng::Subsystem {
 std::shared_ptr<const eng::AudioMixerSnapshot> SoundSnapshotsPlayer::PushSnapshot(
     std::shared_ptr<const eng::AudioMixerSnapshot> snapshot, float time, bool) {
     return PushSnapshotOn(eng::Engine::get<LastSnapshots>().history, std::move(snapshot), time);
-}
-
-SoundSnapshotsPlayer::Option* SoundSnapshotsPlayer::GetOption(std::string_view key) {
-    return FindByKey(options, key, &Option::Name);
-}
-
-void SoundSnapshotsPlayer::AudioEventSnapshotStart(const std::string& key) {
-    if (Option* option = GetOption(key)) option->Start(-1.0f);
-}
-
-void SoundSnapshotsPlayer::AudioEventSnapshotStop(const std::string& key) {
-    if (Option* option = GetOption(key)) option->Stop(-1.0f);
 }
 
 void SoundSnapshotsPlayer::StartSnapshot(const std::string& key, float enterTime, float forTime) {
@@ -58,11 +45,6 @@ void SoundSnapshotsPlayer::update() {
     lastSnapshotEndTime = 0.0f;
 }
 
-bool SoundSnapshotsPlayer::onAnimationEvent(const eng::AnimationEvent& e) {
-    if (e.functionName == "AudioEventSnapshotStart") AudioEventSnapshotStart(e.stringParameter);
-    else if (e.functionName == "AudioEventSnapshotStop") AudioEventSnapshotStop(e.stringParameter);
-    else return false;
-    return true;
-}
+bool SoundSnapshotsPlayer::onAnimationEvent(const eng::AnimationEvent& e) { return RunSnapshotEvent(e); }
 
 } // namespace game

@@ -14,12 +14,13 @@
 
 namespace game {
 
-class SoundSnapshotsPlayer : public eng::Component, public eng::AnimationEventReceiver {
+class SoundSnapshotsPlayer : public eng::Component,
+                             public eng::AnimationEventReceiver,
+                             public SnapshotOptionList<SnapshotOption<SoundSnapshotsPlayer>> {
 public:
     using Option = SnapshotOption<SoundSnapshotsPlayer>;
     static constexpr bool kStopIsRefund = false;
 
-    std::vector<Option> options;
     bool autoStartOnEnable = false;
 
     // Transitions the snapshot's mixer to it and returns the snapshot pushed on that mixer before
@@ -27,9 +28,6 @@ public:
     static std::shared_ptr<const eng::AudioMixerSnapshot> PushSnapshot(
         std::shared_ptr<const eng::AudioMixerSnapshot> snapshot, float time, bool isRefund);
 
-    Option* GetOption(std::string_view key);
-    void AudioEventSnapshotStart(const std::string& key);
-    void AudioEventSnapshotStop(const std::string& key);
     // Starts an option (enterTime < 0: its own) and, with forTime > 0, stops it forTime seconds of
     // engine time later; a later start replaces that stop.
     virtual void StartSnapshot(const std::string& key, float enterTime, float forTime);
