@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/data/FieldReader.h"
+
 #include "engine/scene/Scene.h"
 #include "tests/game/AudioFixtures.h"
 
@@ -117,6 +121,25 @@ TEST_F(AudioPlaybackTest, ADestroyedLayerObjectIsMadeAgain) {
     AudioDisposable handle = AudioSourcesManager::Play(Sound("hit", {"b"}));
     EXPECT_TRUE(handle.IsPlaying());
     EXPECT_EQ(Layer().SourceCount(), 1u);
+}
+
+TEST_F(AudioPlaybackTest, DesignerDefaultsFillARecordWithoutLosingWhatItGives) {
+    struct Case {
+        const char* json;
+        std::vector<std::string> audio;
+        float volume;
+    };
+    for (const Case& c : {Case{R"({"audio": ["a"], "volume": 0.5})", {"a"}, 0.5f}, Case{R"({})", {""}, 1.0f},
+                          Case{R"({"_init": true})", {}, 1.0f}}) {
+        SCOPED_TRACE(c.json);
+        game::AudioHit hit;
+        eng::ReadContext ctx{"sounds.json", "hit", {}};
+        eng::FieldReader(nlohmann::json::parse(c.json), ctx).readAll(hit);
+        EXPECT_TRUE(hit._init);
+        EXPECT_EQ(hit.audio, c.audio);
+        EXPECT_FLOAT_EQ(hit.volume, c.volume);
+        EXPECT_FLOAT_EQ(hit.randomPitch, 0.1f);
+    }
 }
 
 } // namespace
