@@ -12,18 +12,13 @@
 #include "game/ui/DravikUISet.h"
 #include "game/ui/SimpleNavigation.h"
 #include "game/ui/UIDefaults.h"
+#include "LootFixtures.h"
 #include "support/EngineTest.h"
 
 using namespace game;
+using loottest::stack;
 
 namespace {
-
-std::shared_ptr<LootItem> stack(const std::string& key, double count) {
-    auto item = std::make_shared<LootItem>();
-    item->ItemKey = key;
-    item->Count = count;
-    return item;
-}
 
 class RecordingScreens : public ILootScreens {
 public:

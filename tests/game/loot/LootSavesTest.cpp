@@ -3,20 +3,13 @@
 
 #include "engine/core/Random.h"
 #include "game/loot/LootSaves.h"
+#include "LootFixtures.h"
 #include "support/EngineTest.h"
 
 using namespace game;
+using loottest::stack;
 
 namespace {
-
-std::shared_ptr<LootItem> stack(const std::string& key, double count, int32_t hash = 0, int32_t level = 0) {
-    auto item = std::make_shared<LootItem>();
-    item->ItemKey = key;
-    item->Count = count;
-    item->Hash = hash;
-    item->Level = level;
-    return item;
-}
 
 class LootSavesTest : public spytest::EngineTest {
 protected:
