@@ -38,6 +38,15 @@ struct LootItem {
     // Same key and hash; level and count do not matter.
     bool IsSame(const LootItem* other) const { return other && other->ItemKey == ItemKey && other->Hash == Hash; }
 
+    // Designer data: a stack given in a record (a fixed reward).
+    template <class V>
+    void describe(V& v) {
+        v("ItemKey", ItemKey);
+        v("Count", Count);
+        v("Level", Level);
+        v("Hash", Hash);
+    }
+
     static constexpr eng::nrbf::TypeName nrbfType{"LootItem", "Core"};
     static constexpr auto nrbfFields() {
         using eng::nrbf::field;
