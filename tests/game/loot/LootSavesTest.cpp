@@ -1,6 +1,9 @@
 // Item stacks and the saved inventory: grouping, removing, unique hashes and the change event.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/core/Random.h"
 #include "game/loot/LootSaves.h"
 #include "LootFixtures.h"
@@ -109,6 +112,21 @@ TEST_F(LootSavesTest, ADrawnHashTakenByAStoredStackOfTheKeyIsDrawnAgain) {
     LootSaves::AppendToStorageGroupAndSave({std::make_shared<LootItem>(knife)}, false);
     ASSERT_EQ(reloaded().size(), 3u);  // the new knife did not merge into the stored one
     EXPECT_EQ(knife.AddHash(42).Hash, 42);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LootSavesTest, ADamagedInventoryFileIsKeptAsBadBesideAFreshOne) {
+    LootSaves::AppendToStorageGroupAndSave({stack("knife", 2, 4)}, true);
+    std::ofstream(dir / "data_LootSaveData.dat", std::ios::binary | std::ios::trunc) << "\x00\x01\x02 broken";
+    LootSaves::Load();
+    EXPECT_TRUE(storage().empty());
+    EXPECT_TRUE(std::filesystem::exists(dir / "data_LootSaveData.dat.bad"));
+    EXPECT_TRUE(log->contains("Kept unreadable saves as data_LootSaveData.dat.bad"));
+    LootSaves::AppendToStorageGroupAndSave({stack("pistol", 1, 8)}, true);
+    EXPECT_EQ(reloaded().size(), 1u);  // the fresh inventory works on
 }
 
 } // namespace
