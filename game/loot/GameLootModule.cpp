@@ -2,6 +2,7 @@
 
 #include "engine/data/Assets.h"
 #include "engine/data/DataError.h"
+#include "game/loot/EnumText.h"
 #include "engine/scene/Scene.h"
 #include "game/loot/CurrencyLootItemConfig.h"
 #include "game/loot/LootConsumableItemConfig.h"
@@ -10,11 +11,7 @@
 
 namespace game {
 
-const char* toString(GameLootModule::ConditionType type) {
-    for (const auto& [name, value] : eng::EnumNames<GameLootModule::ConditionType>::values)
-        if (value == type) return name.data();
-    return "Unknown";
-}
+const char* toString(GameLootModule::ConditionType type) { return EnumText(type); }
 
 std::shared_ptr<GameLootModule> GameLootModule::Load(const std::string& relativePath) {
     auto module = std::make_shared<GameLootModule>(eng::Assets::readRecord<GameLootModule>(relativePath, "GameLootModule"));

@@ -3,14 +3,11 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/data/DataError.h"
+#include "game/loot/EnumText.h"
 
 namespace game {
 
-const char* toString(LootConsumableItemConfig::ConsumableType type) {
-    for (const auto& [name, value] : eng::EnumNames<LootConsumableItemConfig::ConsumableType>::values)
-        if (value == type) return name.data();
-    return "Unknown";
-}
+const char* toString(LootConsumableItemConfig::ConsumableType type) { return EnumText(type); }
 
 // Out of line, after the value names are known to the reader.
 void LootConsumableItemConfig::Read(eng::FieldReader& reader) { reader.readAll(*this); }

@@ -11,20 +11,19 @@
 #include "game/loot/ILootGameSaves.h"
 #include "game/loot/LootSaves.h"
 #include "game/mission/GameSaves.h"
+#include "MissionFixtures.h"
 #include "support/EngineTest.h"
 
 using namespace game;
 
 namespace {
-
+// A contract of that number with stages of those floor counts.
 std::shared_ptr<ContractData> contract(int32_t index, std::vector<int32_t> floors) {
-    auto c = std::make_shared<ContractData>();
-    c->index = index;
-    c->options = std::make_shared<ContractOptions>();
-    c->milestones = eng::nrbf::makeList<std::shared_ptr<ContractData::Milestone>>();
-    for (int32_t f : floors) c->milestones->push_back(std::make_shared<ContractData::Milestone>(f));
-    return c;
+    return missiontest::contractOf(std::move(floors), 0, index);
 }
+} // namespace
+
+namespace {
 
 class GameSavesTest : public spytest::EngineTest {
 protected:

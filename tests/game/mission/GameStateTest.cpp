@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "MissionFixtures.h"
+#include "game/loot/LootFixtures.h"
 #include "engine/tasks/Task.h"
 #include "game/core/DataSavesStatic.h"
 #include "game/loot/LootConsumableItemConfig.h"
@@ -12,26 +13,10 @@
 #include "game/mission/GameState.h"
 
 using namespace game;
+using loottest::stack;
+using missiontest::contractOf;
 
 namespace {
-
-std::shared_ptr<LootItem> stack(const std::string& key, double count, int32_t hash = 0) {
-    auto item = std::make_shared<LootItem>();
-    item->ItemKey = key;
-    item->Count = count;
-    item->Hash = hash;
-    return item;
-}
-
-std::shared_ptr<ContractData> contractOf(std::vector<int32_t> floors, int32_t done = 0) {
-    auto c = std::make_shared<ContractData>();
-    c->index = 4;
-    c->options = std::make_shared<ContractOptions>();
-    c->milestones = eng::nrbf::makeList<std::shared_ptr<ContractData::Milestone>>();
-    for (int32_t f : floors) c->milestones->push_back(std::make_shared<ContractData::Milestone>(f));
-    c->milestonesProgress = done;
-    return c;
-}
 
 class GameStateTest : public missiontest::MissionTest {
 protected:
@@ -59,7 +44,7 @@ protected:
 
 TEST_F(GameStateTest, EarlierStagesCountTheirFloors) {
     EXPECT_EQ(GameState::Create(contextWith({}, contractOf({3, 2, 4})))->previosAllFloors, 0);
-    auto state = GameState::Create(contextWith({}, contractOf({3, 2, 4}, 2)));
+    auto state = GameState::Create(contextWith({}, contractOf({3, 2, 4}, 2, 4)));
     EXPECT_EQ(state->previosAllFloors, 5);
     EXPECT_EQ(state->milestone->subtasksCount, 4);
     EXPECT_EQ(state->playerLevel, 1);
@@ -70,7 +55,7 @@ TEST_F(GameStateTest, EarlierStagesCountTheirFloors) {
 }
 
 TEST_F(GameStateTest, ARunOfAFinishedContractOrWithoutOneIsRefused) {
-    EXPECT_FALSE(GameState::Create(contextWith({}, contractOf({3, 2}, 2))));
+    EXPECT_FALSE(GameState::Create(contextWith({}, contractOf({3, 2}, 2, 4))));
     EXPECT_TRUE(log->contains("GameState: contract #4 has no stage left to run"));
     EXPECT_FALSE(GameState::Create(contextWith({}, nullptr)));
     EXPECT_FALSE(GameState::Create(nullptr));

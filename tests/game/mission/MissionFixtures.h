@@ -15,6 +15,17 @@
 
 namespace missiontest {
 
+// A contract with stages of those floor counts, the first `done` of them done.
+inline std::shared_ptr<game::ContractData> contractOf(std::vector<int32_t> floors, int32_t done = 0, int32_t index = 4) {
+    auto c = std::make_shared<game::ContractData>();
+    c->index = index;
+    c->options = std::make_shared<game::ContractOptions>();
+    c->milestones = eng::nrbf::makeList<std::shared_ptr<game::ContractData::Milestone>>();
+    for (int32_t f : floors) c->milestones->push_back(std::make_shared<game::ContractData::Milestone>(f));
+    c->milestonesProgress = done;
+    return c;
+}
+
 class MissionTest : public spytest::EngineTest {
 protected:
     void SetUp() override {
