@@ -125,7 +125,7 @@ private:
             if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(std::numeric_limits<F>::max()))
                 fail(field, "number out of range");
             out = static_cast<F>(v);
-        } else if constexpr (std::is_same_v<F, std::string>) {
+        } else if constexpr (std::is_same_v<F, std::string> || std::is_base_of_v<std::string, F>) {
             if (!j.is_string()) fail(field, "expected a text");
             out = j.get<std::string>();
         } else if constexpr (std::is_enum_v<F>) {

@@ -19,7 +19,8 @@ struct LootItem {
     // What makes two stacks one: equal key, hash and level.
     using GroupKey = std::tuple<std::string, int32_t, int32_t>;
 
-    std::string ItemKey;
+    // Null only when a stored file says so.
+    eng::nrbf::NullableString ItemKey;
     double Count = 0;
     int32_t Level = 0;
     int32_t Hash = 0;
