@@ -20,12 +20,14 @@ eng::Task<bool> GameAnalitycs_InitializerTMP::Start() {
 }
 
 eng::Task<bool> GameAnalitycs_InitializerTMP::Await(eng::CompletionSource<bool> source) {
-    const size_t first = co_await eng::whenAny(source.task(), eng::delayMs(AuthorizationTimeoutMs));
-    if (first != 0 && !source.done()) {
+    eng::Task<bool> answered = source.task();
+    eng::Task<void> limit = eng::delayMs(AuthorizationTimeoutMs);
+    eng::Task<size_t> first = eng::whenAny(answered, limit);
+    if (co_await first != 0 && !source.done()) {
         eng::Log::warning("Tracking authorisation did not answer in time; game analytics starts without it");
         RunInitialize(source);
     }
-    co_return co_await source.task();
+    co_return co_await answered;
 }
 
 void GameAnalitycs_InitializerTMP::RunInitialize(eng::CompletionSource<bool> source) {

@@ -47,8 +47,11 @@ eng::Task<void> BaseFirebaseManager::StartUp(eng::Handle<BaseFirebaseManager> se
     for (const auto& [key, value] : defaults)
         eng::Log::info("InitializeRemoteConfig Defaults: " + key + " = \"" + eng::remoteValueText(value) + "\"");
     try {
-        co_await eng::whenAll(eng::AnalyticsBackend::instance().setAnalyticsCollectionEnabled(true),
-                              eng::RemoteConfig::instance().setDefaultsAsync(std::move(defaults)));
+        // Named tasks, not temporaries inside the await: the compiler mishandles those.
+        eng::Task<void> collection = eng::AnalyticsBackend::instance().setAnalyticsCollectionEnabled(true);
+        eng::Task<void> handedOver = eng::RemoteConfig::instance().setDefaultsAsync(std::move(defaults));
+        eng::Task<void> both = eng::whenAll(collection, handedOver);
+        co_await both;
     } catch (...) {
         // The start-up goes on whatever the two steps' outcome.
         eng::Log::warning("Firebase start-up step failed: " + eng::describeCurrentException());
@@ -75,8 +78,14 @@ eng::Task<void> BaseFirebaseManager::RefreshRemote() {
 
 eng::Task<void> BaseFirebaseManager::WaitGate(eng::CompletionSource<bool> gate, float maxTime) {
     if (gate.done()) co_return;
-    if (maxTime > 0.0f) co_await eng::whenAny(gate.task(), eng::delayMs(static_cast<int>(maxTime * 1000.0f)));
-    else co_await gate.task();
+    eng::Task<bool> done = gate.task();
+    if (maxTime > 0.0f) {
+        eng::Task<void> limit = eng::delayMs(static_cast<int>(maxTime * 1000.0f));
+        eng::Task<size_t> first = eng::whenAny(done, limit);
+        co_await first;
+    } else {
+        co_await done;
+    }
 }
 
 eng::Task<void> BaseFirebaseManager::WaitConfigReady(float maxTime) { return WaitGate(configReadyTCS(), maxTime); }
