@@ -54,15 +54,27 @@ private:
     bool rewardedIsLoading = false, rewardedSuccess = false;
 };
 
-// Logging of the networks that have a log level: a line goes out when its level reaches it.
-struct AdProviderLog {
-    static void Log(const std::string& text, int level, int logLevel) {
+// The part two networks share: their settings record, read for Android, and a log level below
+// which their lines are dropped.
+template <class TSettings>
+class LeveledAdSettings {
+public:
+    TSettings settings;
+    int logLevel = 1;
+
+    template <class V>
+    void describe(V& v) {
+        v("settings", settings);
+        v("logLevel", logLevel);
+    }
+
+    const auto& Ids() const { return settings.platformAndroid; }
+    void Log(const std::string& text, int level) const {
         if (level >= logLevel) eng::Log::info(text);
     }
 };
 
-class ApplovinMAXAdProvider : public SceneSingleton<ApplovinMAXAdProvider> {
-public:
+struct ApplovinMAXSettings {
     struct PlatformIDs {
         std::string rewardedUnitId, interstitialUnitId, bannerUnitId;
         template <class V>
@@ -72,33 +84,31 @@ public:
             v("bannerUnitId", bannerUnitId);
         }
     };
-    struct Settings {
-        std::string sdkKey;
-        PlatformIDs platformIOS, platformIOSTest, platformAndroid;
-        template <class V>
-        void describe(V& v) {
-            v("sdkKey", sdkKey);
-            v("platformIOS", platformIOS);
-            v("platformIOSTest", platformIOSTest);
-            v("platformAndroid", platformAndroid);
-        }
-    };
-    static constexpr bool readyOnlyWhenLoaded = true;
-
-    Settings settings;
-    int logLevel = 1;
+    std::string sdkKey;
+    PlatformIDs platformIOS, platformIOSTest, platformAndroid;
     template <class V>
     void describe(V& v) {
-        v("settings", settings);
-        v("logLevel", logLevel);
+        v("sdkKey", sdkKey);
+        v("platformIOS", platformIOS);
+        v("platformIOSTest", platformIOSTest);
+        v("platformAndroid", platformAndroid);
     }
-
-    const PlatformIDs& Ids() const { return settings.platformAndroid; }
-    void Log(const std::string& text, int level) const { AdProviderLog::Log(text, level, logLevel); }
 };
 
-class IronSourceAdProvider : public eng::Component {
+class ApplovinMAXAdProvider : public SceneSingleton<ApplovinMAXAdProvider>,
+                              public LeveledAdSettings<ApplovinMAXSettings> {
 public:
+    using Settings = ApplovinMAXSettings;
+    using PlatformIDs = ApplovinMAXSettings::PlatformIDs;
+    static constexpr bool readyOnlyWhenLoaded = true;
+
+    template <class V>
+    void describe(V& v) {
+        LeveledAdSettings::describe(v);
+    }
+};
+
+struct IronSourceSettings {
     struct PlatformIDs {
         std::string appKey;
         template <class V>
@@ -106,29 +116,27 @@ public:
             v("appKey", appKey);
         }
     };
-    struct Settings {
-        PlatformIDs platformIOS, platformAndroid;
-        std::string instanceIdInterstitialDemand;
-        template <class V>
-        void describe(V& v) {
-            v("platformIOS", platformIOS);
-            v("platformAndroid", platformAndroid);
-            v("instanceIdInterstitialDemand", instanceIdInterstitialDemand);
-        }
-    };
+    PlatformIDs platformIOS, platformAndroid;
+    std::string instanceIdInterstitialDemand;
+    template <class V>
+    void describe(V& v) {
+        v("platformIOS", platformIOS);
+        v("platformAndroid", platformAndroid);
+        v("instanceIdInterstitialDemand", instanceIdInterstitialDemand);
+    }
+};
+
+class IronSourceAdProvider : public eng::Component, public LeveledAdSettings<IronSourceSettings> {
+public:
+    using Settings = IronSourceSettings;
+    using PlatformIDs = IronSourceSettings::PlatformIDs;
     static constexpr bool bannerHideOnUnshowing = false;
     static constexpr bool readyOnlyWhenLoaded = true;
 
-    Settings settings;
-    int logLevel = 1;
     template <class V>
     void describe(V& v) {
-        v("settings", settings);
-        v("logLevel", logLevel);
+        LeveledAdSettings::describe(v);
     }
-
-    const PlatformIDs& Ids() const { return settings.platformAndroid; }
-    void Log(const std::string& text, int level) const { AdProviderLog::Log(text, level, logLevel); }
 };
 
 class PlatformAdsAdProvider : public eng::Component {

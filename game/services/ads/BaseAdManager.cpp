@@ -89,35 +89,39 @@ eng::Task<eng::Handle<IAdProvider>> BaseAdManager::Search(eng::Handle<BaseAdMana
 }
 
 eng::Task<void> BaseAdManager::ShowRewardedAd(std::function<void(AdRewardedResult)> callback) {
-    return ShowRewardedRoutine(eng::Handle<BaseAdManager>(*this), std::move(callback));
+    std::function<eng::Task<void>(IAdProvider&)> show = [callback](IAdProvider& p) { return p.ShowRewardedAd(callback); };
+    std::function<void()> fail = [callback] {
+        if (callback) callback(AdRewardedResult::FAIL);
+    };
+    return ShowWithProvider(eng::Handle<BaseAdManager>(*this), [](IAdProvider& p) { return p.IsRewardedAdReady(); },
+                            std::move(show), std::move(fail));
 }
 
 eng::Task<void> BaseAdManager::ShowInterstitialAd(std::function<void(bool)> callback) {
-    return ShowInterstitialRoutine(eng::Handle<BaseAdManager>(*this), std::move(callback));
-}
-
-eng::Task<void> BaseAdManager::ShowRewardedRoutine(eng::Handle<BaseAdManager> self,
-                                                   std::function<void(AdRewardedResult)> callback) {
-    const ProviderTest ready = [](IAdProvider& p) { return p.IsRewardedAdReady(); };
-    eng::Handle<IAdProvider> provider = self ? self->FirstPassing(ready) : eng::Handle<IAdProvider>();
-    if (!provider && self) provider = co_await Search(self, ready, SearchTimeoutSeconds);
-    if (!provider) {
-        if (callback) callback(AdRewardedResult::FAIL);
-        co_return;
-    }
-    co_await provider->ShowRewardedAd(std::move(callback));
-}
-
-eng::Task<void> BaseAdManager::ShowInterstitialRoutine(eng::Handle<BaseAdManager> self,
-                                                       std::function<void(bool)> callback) {
-    const ProviderTest ready = [](IAdProvider& p) { return p.IsInterstitialAdReady(); };
-    eng::Handle<IAdProvider> provider = self ? self->FirstPassing(ready) : eng::Handle<IAdProvider>();
-    if (!provider && self) provider = co_await Search(self, ready, SearchTimeoutSeconds);
-    if (!provider) {
+    std::function<eng::Task<void>(IAdProvider&)> show = [callback](IAdProvider& p) {
+        return p.ShowInterstitialAd(callback);
+    };
+    std::function<void()> fail = [callback] {
         if (callback) callback(false);
+    };
+    return ShowWithProvider(eng::Handle<BaseAdManager>(*this),
+                            [](IAdProvider& p) { return p.IsInterstitialAdReady(); }, std::move(show), std::move(fail));
+}
+
+eng::Task<void> BaseAdManager::ShowWithProvider(eng::Handle<BaseAdManager> self, ProviderTest ready,
+                                                std::function<eng::Task<void>(IAdProvider&)> show,
+                                                std::function<void()> fail) {
+    eng::Handle<IAdProvider> provider = self ? self->FirstPassing(ready) : eng::Handle<IAdProvider>();
+    if (!provider && self) {
+        eng::Task<eng::Handle<IAdProvider>> search = Search(self, ready, SearchTimeoutSeconds);
+        provider = co_await search;
+    }
+    if (!provider) {
+        fail();
         co_return;
     }
-    co_await provider->ShowInterstitialAd(std::move(callback));
+    eng::Task<void> shown = show(*provider);
+    co_await shown;
 }
 
 } // namespace game

@@ -58,9 +58,10 @@ protected:
 private:
     static eng::Task<eng::Handle<IAdProvider>> Search(eng::Handle<BaseAdManager> self, ProviderTest test,
                                                       float maxTimeout);
-    static eng::Task<void> ShowRewardedRoutine(eng::Handle<BaseAdManager> self,
-                                               std::function<void(AdRewardedResult)> callback);
-    static eng::Task<void> ShowInterstitialRoutine(eng::Handle<BaseAdManager> self, std::function<void(bool)> callback);
+    // Shows with the first ready provider, searching when none is; fail runs when none is found.
+    static eng::Task<void> ShowWithProvider(eng::Handle<BaseAdManager> self, ProviderTest ready,
+                                            std::function<eng::Task<void>(IAdProvider&)> show,
+                                            std::function<void()> fail);
     eng::Handle<IAdProvider> FirstPassing(const ProviderTest& test) const;
     eng::Handle<IAdProvider> NextProvider();
 
