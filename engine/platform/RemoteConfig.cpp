@@ -1,5 +1,6 @@
 #include "engine/platform/RemoteConfig.h"
 
+#include <filesystem>
 #include <limits>
 #include <stdexcept>
 #include <vector>
@@ -63,7 +64,12 @@ Task<void> RemoteConfig::fetchAsync(int64_t /*cacheExpirationSeconds: the stand-
     ++fetches_;
     if (fetchFailure) return platform::failLater(std::make_exception_ptr(std::runtime_error(*fetchFailure)));
     std::vector<uint8_t> bytes;
-    const Files::Result read = Files::readAll(FileName, bytes);
+    // Bounded before reading: an oversized file is never loaded whole.
+    std::error_code sizeError;
+    const auto size = std::filesystem::file_size(Files::pathOf(FileName), sizeError);
+    const Files::Result read = !sizeError && size > MaxBytes
+                                   ? Files::Result{Files::Error::Other, "larger than " + std::to_string(MaxBytes) + " bytes"}
+                                   : Files::readAll(FileName, bytes);
     if (read.error == Files::Error::NotFound) {
         fetched_ = RemoteValues{};
         return platform::answerLater();

@@ -115,11 +115,15 @@ INSTANTIATE_TEST_SUITE_P(Faults, RemoteConfigBadFetchTest,
                                            BadFetch{"Binary", "\xff\xfe\x00garbage"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(RemoteConfigTest, ADamagedFileIsNamedInTheLog) {
-    writeRemote("{oops");
-    startBackend();
-    frames(5);
-    EXPECT_EQ(log->count(eng::LogLevel::Warning, "remote_config.json' cannot be read"), 1u);
+TEST_F(RemoteConfigTest, ADamagedOrOversizedFileIsNamedInTheLog) {
+    for (const std::string& text : {std::string("{oops"), std::string(RemoteConfig::MaxBytes + 1, ' ')}) {
+        writeRemote(text);
+        startBackend();
+        frames(5);
+        EXPECT_EQ(log->count(eng::LogLevel::Warning, "remote_config.json' cannot be read"), 1u);
+        restart();
+        log->clear();
+    }
 }
 
 TEST_F(RemoteConfigTest, AFailedDependencyCheckLogsItsStatusAndQuitsWithoutOpeningAGate) {
