@@ -1,0 +1,22 @@
+// The view-cone types designer data can name: generators with their presets, detectors, targets
+// and the cone's visibility report.
+#include "engine/data/ComponentRegistry.h"
+#include "game/fov/FovEnumNames.h"
+#include "game/fov/MainFOVGenerator.h"
+#include "game/fov/MainFOVGenerator2D.h"
+#include "game/fov/ObjectDetector.h"
+#include "game/fov/ObjectDetector2D.h"
+#include "game/fov/QualityPreset.h"
+#include "game/fov/VisibleChecker.h"
+
+namespace game {
+
+ENG_REGISTER_COMPONENT(QualityPreset);
+ENG_REGISTER_COMPONENT(MainFOVGenerator);
+ENG_REGISTER_COMPONENT(MainFOVGenerator2D);
+ENG_REGISTER_COMPONENT(ObjectDetector);
+ENG_REGISTER_COMPONENT(ObjectDetector2D);
+ENG_REGISTER_COMPONENT(DetectableObject);
+ENG_REGISTER_COMPONENT(VisibleChecker);
+
+} // namespace game
