@@ -1,6 +1,8 @@
-// The view-cone types designer data can name: generators with their presets, detectors, targets
-// and the cone's visibility report.
+// The view-cone types designer data can name: generators with their presets, detectors, targets,
+// the cone's visibility report, the optimisation and the detection lines.
 #include "engine/data/ComponentRegistry.h"
+#include "game/fov/DetectionLine.h"
+#include "game/fov/FOVOptimization.h"
 #include "game/fov/FovEnumNames.h"
 #include "game/fov/MainFOVGenerator.h"
 #include "game/fov/MainFOVGenerator2D.h"
@@ -18,5 +20,7 @@ ENG_REGISTER_COMPONENT(ObjectDetector);
 ENG_REGISTER_COMPONENT(ObjectDetector2D);
 ENG_REGISTER_COMPONENT(DetectableObject);
 ENG_REGISTER_COMPONENT(VisibleChecker);
+ENG_REGISTER_COMPONENT(FOVOptimization);
+ENG_REGISTER_COMPONENT(DetectionLine);
 
 } // namespace game

@@ -7,6 +7,8 @@
 
 #include "engine/data/FieldReader.h"
 #include "game/fov/DetectableObject.h"
+#include "game/fov/DetectionLine.h"
+#include "game/fov/FOVOptimization.h"
 #include "game/fov/FieldOfViewQuality.h"
 #include "game/fov/ObjectDetectorBase.h"
 
@@ -63,6 +65,48 @@ struct EnumNames<game::DetectableObject::DetectionRateType> {
         {"Constant", T::Constant},
         {"Linear", T::Linear},
         {"Zones", T::Zones},
+    }};
+};
+
+template <>
+struct EnumNames<game::FOVOptimization::OptimizationOptionType> {
+    using T = game::FOVOptimization::OptimizationOptionType;
+    static constexpr std::array<std::pair<std::string_view, T>, 4> values{{
+        {"TargetDistance", T::TargetDistance},
+        {"RenderIsDisabled", T::RenderIsDisabled},
+        {"NoMove", T::NoMove},
+        {"NoMoveAndRotation", T::NoMoveAndRotation},
+    }};
+};
+
+template <>
+struct EnumNames<game::FOVOptimization::OptimizationMode> {
+    using T = game::FOVOptimization::OptimizationMode;
+    static constexpr std::array<std::pair<std::string_view, T>, 4> values{{
+        {"ReduceViewLOD", T::ReduceViewLOD},
+        {"LimitViewLOD", T::LimitViewLOD},
+        {"ReduceQualityPreset", T::ReduceQualityPreset},
+        {"TurnOff", T::TurnOff},
+    }};
+};
+
+template <>
+struct EnumNames<game::DetectionLine::DetectableType> {
+    using T = game::DetectionLine::DetectableType;
+    static constexpr std::array<std::pair<std::string_view, T>, 3> values{{
+        {"All", T::All},
+        {"OnlyHumanLike", T::OnlyHumanLike},
+        {"OnlyItemLike", T::OnlyItemLike},
+    }};
+};
+
+template <>
+struct EnumNames<game::DetectionLine::ShowType> {
+    using T = game::DetectionLine::ShowType;
+    static constexpr std::array<std::pair<std::string_view, T>, 3> values{{
+        {"AlwaysWhenVisible", T::AlwaysWhenVisible},
+        {"VisibleAndTimer", T::VisibleAndTimer},
+        {"Timer", T::Timer},
     }};
 };
 
