@@ -11,6 +11,7 @@
 #include "game/fov/FOVOptimization.h"
 #include "game/fov/FieldOfViewQuality.h"
 #include "game/fov/ObjectDetectorBase.h"
+#include "game/fov/SimpleCreator.h"
 
 namespace eng {
 
@@ -107,6 +108,15 @@ struct EnumNames<game::DetectionLine::ShowType> {
         {"AlwaysWhenVisible", T::AlwaysWhenVisible},
         {"VisibleAndTimer", T::VisibleAndTimer},
         {"Timer", T::Timer},
+    }};
+};
+
+template <>
+struct EnumNames<game::SimpleCreator::GameType> {
+    using T = game::SimpleCreator::GameType;
+    static constexpr std::array<std::pair<std::string_view, T>, 2> values{{
+        {"Type3D", T::Type3D},
+        {"Type2D", T::Type2D},
     }};
 };
 
