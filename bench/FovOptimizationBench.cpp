@@ -31,24 +31,15 @@ namespace {
 constexpr int kGuards = 20;
 constexpr float kLookRange = 7.0f;
 
-eng::Object& addBox(const eng::Box& box, int layer) {
-    eng::Object& o = eng::createObject(layer == Maze::kGlassLayer ? "Glass" : "Wall");
-    o.setLayer(layer);
-    o.transform().setPosition(box.center);
-    o.addComponent<eng::BoxCollider>().setSize(box.halfExtents * 2.0f);
-    return o;
-}
-
 class OptimisedMaze {
 public:
     explicit OptimisedMaze(bool optimised) {
         eng::Engine::reset();
         eng::Random::instance().initState(5);
         const Maze maze;
-        addBox(Maze::floorBox(), Maze::kFloorLayer);
-        for (const glm::ivec2& cell : maze.wallCells()) addBox(Maze::wallBox(cell), Maze::kWallLayer);
+        maze.buildScene();
         for (const eng::Box& pane : maze.glassPanes(40, 7))
-            addBox(pane, Maze::kGlassLayer).addComponent<TranslucentObject>().SetTranslucentRate(0.5f);
+            Maze::addGlassObject(pane).addComponent<TranslucentObject>().SetTranslucentRate(0.5f);
 
         eng::Object& cam = eng::createObject("Camera");
         cam.setTag(eng::Camera::kMainCameraTag);

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include <nlohmann/json.hpp>
 #include "engine/input/Input.h"
 #include "engine/math/Vectors.h"
 #include "engine/physics/Rigidbody.h"
@@ -11,12 +13,14 @@
 #include "engine/ui/Text.h"
 #include "game/fov/MainFOVGenerator2D.h"
 #include "game/fov/demo/CameraChanger.h"
+#include "game/fov/demo/CameraMover.h"
 #include "game/fov/demo/ConeTriggers.h"
 #include "game/fov/demo/DoorOpen.h"
 #include "game/fov/demo/LightTriggers.h"
 #include "game/fov/demo/MovementCamera.h"
 #include "game/fov/demo/MovementNPC.h"
 #include "game/fov/demo/PointAI.h"
+#include "game/fov/demo/PointFingerAnimation.h"
 #include "FovFixtures.h"
 
 using namespace game;
@@ -266,6 +270,78 @@ TEST_F(FovDemoTest, NumberKeysSwitchExamplesAndTheirCones) {
     frames(1);
     EXPECT_EQ(changer.CurrentExample(), 1);
     EXPECT_EQ(text.text, "Example #2");
+}
+
+TEST_F(FovDemoTest, SpottingPlaysThePointingAnimation) {
+    target({0, 1, 5});
+    MainFOVGenerator& gen = cone({0, 1, 0}, 0.0f, [](MainFOVGenerator& g, QualityPreset&) { g.SetMaskWall(kWalls); }, true);
+    auto& detector = *gen.getComponent<ObjectDetector>();
+    detector.maskObjects = kTargets;
+    detector.SetAlwaysInstantDetection(true);
+    eng::Object& body = eng::createObject("Body");
+    body.setActive(false);
+    auto& finger = body.addComponent<PointFingerAnimation>();
+    finger.detector = eng::Handle<ObjectDetectorBase>(detector);
+    auto* animator = body.getComponent<eng::Animator>();
+    ASSERT_NE(animator, nullptr);
+    animator->setController(eng::AnimatorController::fromJson(nlohmann::json::parse(R"({"name": "Guard",
+        "parameters": [{"name": "PointFinger", "type": "trigger"}],
+        "layers": [{"name": "Base Layer", "states": [{"name": "Idle", "loop": true}, {"name": "Point", "loop": true}],
+                    "anyState": [{"to": "Point", "conditions": [{"parameter": "PointFinger"}]}]}]})"),
+                                                              "guard.json"));
+    body.setActive(true);
+    frames(1);
+    EXPECT_EQ(animator->currentStateName(0), "Idle");
+    frames(10);
+    EXPECT_EQ(animator->currentStateName(0), "Point");
+}
+
+TEST_F(FovDemoTest, FreeCameraMovesOnTheHorizontalAndReturnsWhenEnabledAgain) {
+    eng::Object& o = eng::createObject("Camera");
+    o.transform().setPosition({0, 10, 0});
+    o.transform().setRotation(eng::euler(45.0f, 0.0f, 0.0f));  // looking down and ahead
+    auto& mover = o.addComponent<CameraMover>();
+    eng::Input::instance().pressKey(eng::KeyCode::W);
+    eng::Input::instance().pressKey(eng::KeyCode::E);
+    frames(60);
+    EXPECT_NEAR(o.transform().position().z, 10.0f, 0.2f);  // along the flattened forward, 10 a second
+    EXPECT_NEAR(o.transform().position().y, 20.0f, 0.2f);
+    EXPECT_NEAR(o.transform().position().x, 0.0f, 1e-4);
+    eng::Input::instance().releaseKey(eng::KeyCode::W);
+    eng::Input::instance().releaseKey(eng::KeyCode::E);
+    eng::Input::instance().pointerMove({100, 100});  // moving without the button turns nothing
+    frames(1);
+    eng::Input::instance().pointerDown({100, 100});
+    frames(1);
+    eng::Input::instance().pointerMove({200, 100});
+    frames(1);
+    EXPECT_NEAR(o.transform().eulerAngles().y, 15.0f, 0.1f);  // 100 px at 0.15 degrees each
+    EXPECT_NEAR(o.transform().eulerAngles().x, 45.0f, 0.1f);
+    mover.setEnabled(false);
+    mover.setEnabled(true);
+    EXPECT_NEAR(o.transform().position().y, 10.0f, 1e-5);
+    EXPECT_NEAR(o.transform().eulerAngles().y, 0.0f, 1e-3);
+}
+
+TEST_F(FovDemoTest, SlidingCameraGoesBackAndForthBetweenItsPoints) {
+    eng::Object& a = eng::createObject("A");
+    a.transform().setPosition({10, 0, 0});
+    eng::Object& b = eng::createObject("B");
+    b.transform().setPosition({-10, 0, 0});
+    eng::Object& o = eng::createObject("Camera");
+    auto& mover = o.addComponent<MovementCamera>();
+    mover.point1 = eng::Handle<eng::Transform>(a.transform());
+    mover.point2 = eng::Handle<eng::Transform>(b.transform());
+    float maxX = 0, minX = 0;
+    for (int i = 0; i < 240; ++i) {
+        frames(1);
+        maxX = std::max(maxX, o.transform().position().x);
+        minX = std::min(minX, o.transform().position().x);
+    }
+    EXPECT_GT(maxX, 9.0f);
+    EXPECT_LT(maxX, 10.0f);
+    EXPECT_LT(minX, -9.0f);
+    EXPECT_GT(minX, -10.0f);
 }
 
 } // namespace

@@ -9,56 +9,54 @@
 
 namespace game {
 
-void ScanerTrigger::onTriggerEnter(eng::Collider& other) {
-    MainFOVGeneratorBase* gen = other.getComponent<MainFOVGeneratorBase>();
+void ConeChangeTrigger::onTriggerEnter(eng::Collider& other) {
+    MainFOVGeneratorBase* gen = GeneratorOf(other);
     if (!gen) return;
     enterObject = gen;
-    startAngle = gen->FieldAngle();
+    startValue = Value(*gen);
     isEnter = true;
 }
 
-void ScanerTrigger::onTriggerExit(eng::Collider& other) {
-    if (other.getComponent<MainFOVGeneratorBase>() == enterObject.get()) isEnter = false;
+void ConeChangeTrigger::onTriggerExit(eng::Collider& other) {
+    if (GeneratorOf(other) == enterObject.get()) isEnter = false;
 }
 
-void ScanerTrigger::update() {
+void ConeChangeTrigger::update() {
     MainFOVGeneratorBase* gen = enterObject.get();
     if (!gen) return;
     const float dt = eng::Time::deltaTime();
     if (isEnter)
-        gen->SetFieldAngle(gen->FieldAngle() + kGrowPerSecond * dt);
-    else if (gen->FieldAngle() > startAngle)
-        gen->SetFieldAngle(gen->FieldAngle() - kShrinkPerSecond * dt);
+        Grow(*gen, dt);
+    else if (Value(*gen) > startValue)
+        Shrink(*gen, dt, startValue);
 }
 
-namespace {
-// The guards of the scenes carry their cone on the third child.
-MainFOVGeneratorBase* ConeOnThirdChild(eng::Collider& collider) {
+// ---- wider ----
+
+MainFOVGeneratorBase* ScanerTrigger::GeneratorOf(eng::Collider& collider) const {
+    return collider.getComponent<MainFOVGeneratorBase>();
+}
+float ScanerTrigger::Value(const MainFOVGeneratorBase& gen) const { return gen.FieldAngle(); }
+void ScanerTrigger::Grow(MainFOVGeneratorBase& gen, float dt) const {
+    gen.SetFieldAngle(gen.FieldAngle() + kGrowPerSecond * dt);
+}
+void ScanerTrigger::Shrink(MainFOVGeneratorBase& gen, float dt, float) const {
+    gen.SetFieldAngle(gen.FieldAngle() - kShrinkPerSecond * dt);
+}
+
+// ---- longer ----
+
+MainFOVGeneratorBase* SeeDistanceTrigger::GeneratorOf(eng::Collider& collider) const {
+    // The guards of the scenes carry their cone on the third child.
     const eng::Object& o = collider.object();
     return o.childCount() > 2 ? o.child(2).getComponent<MainFOVGeneratorBase>() : nullptr;
 }
-} // namespace
-
-void SeeDistanceTrigger::onTriggerEnter(eng::Collider& other) {
-    MainFOVGeneratorBase* gen = ConeOnThirdChild(other);
-    if (!gen) return;
-    enterObject = gen;
-    startDistance = gen->ViewingDistance();
-    isEnter = true;
+float SeeDistanceTrigger::Value(const MainFOVGeneratorBase& gen) const { return gen.ViewingDistance(); }
+void SeeDistanceTrigger::Grow(MainFOVGeneratorBase& gen, float dt) const {
+    gen.SetViewingDistance(std::min(gen.ViewingDistance() + kGrowPerSecond * dt, 100.0f));
 }
-
-void SeeDistanceTrigger::onTriggerExit(eng::Collider& other) {
-    if (ConeOnThirdChild(other) == enterObject.get()) isEnter = false;
-}
-
-void SeeDistanceTrigger::update() {
-    MainFOVGeneratorBase* gen = enterObject.get();
-    if (!gen) return;
-    const float dt = eng::Time::deltaTime();
-    if (isEnter)
-        gen->SetViewingDistance(std::min(gen->ViewingDistance() + kGrowPerSecond * dt, 100.0f));
-    else if (gen->ViewingDistance() > startDistance)
-        gen->SetViewingDistance(std::max(gen->ViewingDistance() - kShrinkPerSecond * dt, startDistance));
+void SeeDistanceTrigger::Shrink(MainFOVGeneratorBase& gen, float dt, float startValue) const {
+    gen.SetViewingDistance(std::max(gen.ViewingDistance() - kShrinkPerSecond * dt, startValue));
 }
 
 } // namespace game

@@ -8,30 +8,24 @@
 
 namespace game {
 
-namespace {
-DetectableObject* TargetOf(eng::Collider& collider) { return collider.getComponent<DetectableObject>(); }
-} // namespace
-
-void ShadowTrigger::onTriggerEnter(eng::Collider& other) {
-    if (DetectableObject* target = TargetOf(other)) target->EnterShadow(multiplier);
+void TargetRateTrigger::onTriggerEnter(eng::Collider& other) {
+    if (DetectableObject* target = other.getComponent<DetectableObject>()) Enter(*target, other);
 }
 
-void ShadowTrigger::onTriggerExit(eng::Collider& other) {
-    if (DetectableObject* target = TargetOf(other)) target->LeaveShadow();
+void TargetRateTrigger::onTriggerExit(eng::Collider& other) {
+    if (DetectableObject* target = other.getComponent<DetectableObject>()) Leave(*target);
 }
 
-void LightTrigger::onTriggerEnter(eng::Collider& other) {
-    DetectableObject* target = TargetOf(other);
-    if (!target) return;
+void ShadowTrigger::Enter(DetectableObject& target, eng::Collider&) { target.EnterShadow(multiplier); }
+void ShadowTrigger::Leave(DetectableObject& target) { target.LeaveShadow(); }
+
+void LightTrigger::Enter(DetectableObject& target, eng::Collider& collider) {
     // Lit only where the light's ray meets the target before anything else.
     const glm::vec3 from = transform().position();
-    const glm::vec3 direction = eng::normalized(other.transform().position() - from);
+    const glm::vec3 direction = eng::normalized(collider.transform().position() - from);
     const auto hit = eng::Physics::raycast(from, direction, 100.0f);
-    if (hit && hit->collider.get() == &other) target->EnterLight(multiplier);
+    if (hit && hit->collider.get() == &collider) target.EnterLight(multiplier);
 }
-
-void LightTrigger::onTriggerExit(eng::Collider& other) {
-    if (DetectableObject* target = TargetOf(other)) target->LeaveLight();
-}
+void LightTrigger::Leave(DetectableObject& target) { target.LeaveLight(); }
 
 } // namespace game

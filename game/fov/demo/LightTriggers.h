@@ -6,7 +6,10 @@
 
 namespace game {
 
-class ShadowTrigger : public eng::Component {
+class DetectableObject;
+
+// What both share: the multiplier and finding the target on an entering or leaving collider.
+class TargetRateTrigger : public eng::Component {
 public:
     void onTriggerEnter(eng::Collider& other) override;
     void onTriggerExit(eng::Collider& other) override;
@@ -17,19 +20,22 @@ public:
     }
 
     float multiplier = 1.0f;
+
+protected:
+    virtual void Enter(DetectableObject& target, eng::Collider& collider) = 0;
+    virtual void Leave(DetectableObject& target) = 0;
 };
 
-class LightTrigger : public eng::Component {
-public:
-    void onTriggerEnter(eng::Collider& other) override;
-    void onTriggerExit(eng::Collider& other) override;
+class ShadowTrigger : public TargetRateTrigger {
+protected:
+    void Enter(DetectableObject& target, eng::Collider& collider) override;
+    void Leave(DetectableObject& target) override;
+};
 
-    template <class V>
-    void describe(V& v) {
-        v("multiplier", multiplier);
-    }
-
-    float multiplier = 1.0f;
+class LightTrigger : public TargetRateTrigger {
+protected:
+    void Enter(DetectableObject& target, eng::Collider& collider) override;
+    void Leave(DetectableObject& target) override;
 };
 
 } // namespace game

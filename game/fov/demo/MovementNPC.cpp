@@ -30,8 +30,16 @@ void MovementAnimation::Idle(eng::Animator* animator) {
 }
 
 namespace {
-// The next point of a path, wrapping to the first.
-int NextStep(int step, size_t count) { return step + 1 >= static_cast<int>(count) ? 0 : step + 1; }
+// Counts the wait down; once it is over, takes the next point of the path (wrapping to the first)
+// and says so.
+bool WaitThenTakeNextPoint(float dt, float& delayTimer, int& currentStep, eng::Handle<PointAI>& currentTarget,
+                           const std::vector<eng::Handle<PointAI>>& path) {
+    delayTimer -= dt;
+    if (delayTimer > 0.0f || path.empty()) return false;
+    currentStep = currentStep + 1 >= static_cast<int>(path.size()) ? 0 : currentStep + 1;
+    currentTarget = path[static_cast<size_t>(currentStep)];
+    return true;
+}
 } // namespace
 
 // ---- 3D ----
@@ -72,11 +80,8 @@ void MovementNPC::update() {
     PointAI* point = currentTarget.get();
     switch (currentState) {
         case State::Idle:
-            delayTimer -= dt;
-            if (delayTimer > 0.0f || movementPath.empty()) break;
-            currentStep = NextStep(currentStep, movementPath.size());
-            currentTarget = movementPath[static_cast<size_t>(currentStep)];
-            currentState = State::Rotates;
+            if (WaitThenTakeNextPoint(dt, delayTimer, currentStep, currentTarget, movementPath))
+                currentState = State::Rotates;
             break;
         case State::Rotates:
             if (!point || !TurnTowards(point->transform().position(), dt)) break;
@@ -129,11 +134,8 @@ void MovementNPC2D::update() {
     eng::Transform& t = transform();
     switch (currentState) {
         case State::Idle:
-            delayTimer -= dt;
-            if (delayTimer > 0.0f || movementPath.empty()) break;
-            currentStep = NextStep(currentStep, movementPath.size());
-            currentTarget = movementPath[static_cast<size_t>(currentStep)];
-            currentState = State::Rotates;
+            if (WaitThenTakeNextPoint(dt, delayTimer, currentStep, currentTarget, movementPath))
+                currentState = State::Rotates;
             break;
         case State::Rotates:
             if (!point) break;
