@@ -38,7 +38,7 @@ const char* kRig = R"({
     {"name": "falled", "type": "bool"}, {"name": "death", "type": "bool"}, {"name": "hit", "type": "trigger"},
     {"name": "hit_backward", "type": "bool"}
   ],
-  "layers": [{"name": "Base Layer", "states": [
+  "layers": [{"name": "Base Layer", "ikPass": true, "states": [
       {"name": "Idle", "loop": true}, {"name": "Attack", "loop": true}, {"name": "HardAttack", "loop": true},
       {"name": "Stop", "loop": true}, {"name": "Hit", "loop": true}],
     "anyState": [{"to": "Attack", "conditions": [{"parameter": "attack"}]},
@@ -172,7 +172,7 @@ TEST_F(EquipTest, HandsHoldTheActiveRigAndLetGoWithoutOne) {
     Character c = character();
     ASSERT_EQ(c.avatar->ActiveEquipment(), c.rig);
     ASSERT_TRUE(c.link->onAnimatorIK);
-    c.link->onAnimatorIK(0);  // the animator's IK pass reaches the avatar through the link
+    frames(1);  // the animator's IK pass reaches the avatar through the link
     using G = eng::AvatarIKGoal;
     EXPECT_FLOAT_EQ(c.animator->getIKPositionWeight(G::RightHand), 1.0f);
     EXPECT_FLOAT_EQ(c.animator->getIKRotationWeight(G::LeftHand), 0.5f);
@@ -185,7 +185,7 @@ TEST_F(EquipTest, HandsHoldTheActiveRigAndLetGoWithoutOne) {
     EXPECT_TRUE(c.animator->getBool("falled"));
     EXPECT_EQ(c.avatar->ActiveEquipment(), nullptr);
     EXPECT_FALSE(c.rig->object().activeSelf());
-    c.link->onAnimatorIK(0);
+    frames(1);
     EXPECT_FLOAT_EQ(c.animator->getIKPositionWeight(G::RightHand), 0.0f);
     EXPECT_FLOAT_EQ(c.animator->getIKPositionWeight(G::LeftHand), 0.0f);
 
