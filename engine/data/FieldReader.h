@@ -229,6 +229,12 @@ private:
         using U = std::underlying_type_t<E>;
         U raw{};
         read(j, raw, field);
+        if constexpr (NamedEnum<E>) {
+            // A number must still be one of the named values.
+            bool known = false;
+            for (const auto& entry : EnumNames<E>::values) known = known || static_cast<U>(entry.second) == raw;
+            if (!known) fail(field, "unknown value " + std::to_string(raw));
+        }
         out = static_cast<E>(raw);
     }
 

@@ -6,6 +6,8 @@
 #include "engine/data/DataError.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
+#include "game/fov/DetectionLine.h"
+#include "game/fov/FOVOptimization.h"
 #include "game/fov/ViewDisplay.h"
 #include "game/fov/VisibleChecker.h"
 #include "FovFixtures.h"
@@ -33,7 +35,11 @@ const char* kGuard = R"({"templates": [
         "mainColor": "#00FF0080",
         "FieldOfViewMaterial": {"name": "Cone", "colors": {"_Main_Color": "#FFFFFF"},
                                 "floats": {"_Cutout": 0.25, "_Alpha": 1}, "renderQueue": 3000}}},
-     {"type": "ObjectDetector", "fields": {"detectorType": "Simple", "maskObjects": 2048, "detectionSpeed": 2}}],
+     {"type": "ObjectDetector", "fields": {"detectorType": "Simple", "maskObjects": 2048, "detectionSpeed": 2}},
+     {"type": "FOVOptimization", "fields": {"optimizationOptions": [
+        {"Type": "NoMoveAndRotation", "Mode": "TurnOff", "distance": 0.5},
+        {"Type": "TargetDistance", "Mode": "ReduceQualityPreset", "distance": 30, "reductionQuality": -9}]}},
+     {"type": "DetectionLine", "fields": {"showType": "VisibleAndTimer", "Duration": 2, "LinePrefab": "@Player"}}],
    "children": [{"name": "Cone", "id": "cone", "components": [{"type": "VisibleChecker"}]}]},
   {"name": "Player", "components": [
      {"type": "DetectableObject", "fields": {"detectableType": "HumanLike", "detectionRateType": "Zones",
@@ -60,6 +66,17 @@ TEST_F(FovDataTest, GuardTemplateCarriesConePresetDetectorAndMaterial) {
     ASSERT_NE(detector, nullptr);
     EXPECT_EQ(detector->ThisDetectorType(), ObjectDetectorBase::DetectorType::Simple);
     EXPECT_EQ(detector->maskObjects, 2048);
+
+    auto* opt = gen.getComponent<FOVOptimization>();
+    ASSERT_NE(opt, nullptr);
+    ASSERT_EQ(opt->optimizationOptions.size(), 2u);
+    EXPECT_EQ(opt->optimizationOptions[0].Mode, FOVOptimization::OptimizationMode::TurnOff);
+    EXPECT_FLOAT_EQ(opt->optimizationOptions[0].Distance(), 1.0f);  // clamped at creation
+    EXPECT_EQ(opt->optimizationOptions[1].ReductionQuality(), -5);
+    auto* line = gen.getComponent<DetectionLine>();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->showType, DetectionLine::ShowType::VisibleAndTimer);
+    EXPECT_NE(line->LinePrefab.get(), nullptr);
 
     frames(1);
     EXPECT_EQ(gen.CurrentQuality(), FieldOfViewQuality::Low);
@@ -92,6 +109,8 @@ TEST_F(FovDataTest, BadConeFieldsNameTheField) {
         {"MainFOVGenerator", R"({"FieldOfViewMaterial": {"shader": "x"}})", "FieldOfViewMaterial.shader"},
         {"MainFOVGenerator", R"({"mainColor": [1, 2]})", "mainColor"},
         {"QualityPreset", R"({"UpdateMode": "Sometimes"})", "UpdateMode"},
+        {"FOVOptimization", R"({"optimizationOptions": [{"Type": "Far"}]})", "optimizationOptions[0].Type"},
+        {"DetectionLine", R"({"showType": 4})", "showType"},
         {"DetectableObject", R"({"redefineLineViewPoint": "#nobody"})", "redefineLineViewPoint"},
     };
     for (const auto& c : cases) {
