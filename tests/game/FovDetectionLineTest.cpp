@@ -238,4 +238,18 @@ TEST_F(FovDetectionLineTest, RemovedLineComponentTakesItsLinesAlong) {
     EXPECT_EQ(lineObjects(), 0u);
 }
 
+TEST_F(FovDetectionLineTest, LinesRunningOutInTheSameFrameAllGo) {
+    for (float x : {-1.0f, 0.0f, 1.0f}) target({x, 1, 5});
+    DetectionLine& line = guard([](DetectionLine& l) {
+        l.showType = Show::Timer;
+        l.Duration = 0.5f;
+    });
+    frames(3);
+    ASSERT_EQ(line.DetectorLines().size(), 3u);  // spotted together, so they end together
+    frames(30);
+    EXPECT_TRUE(line.DetectorLines().empty());
+    EXPECT_EQ(lineObjects(), 0u);
+    EXPECT_EQ(log->count(eng::LogLevel::Error), 0u);
+}
+
 } // namespace
