@@ -60,9 +60,11 @@ FOVOptimization::~FOVOptimization() = default;
 void FOVOptimization::awake() {
     if (autoSelectMainCamera)
         if (eng::Camera* main = eng::Camera::main()) trackingObjects = {eng::Handle<eng::Transform>(main->transform())};
+    // By quality, ties in component order (an insertion sort: a handful of presets, and stable).
     std::vector<QualityPreset*> presets = object().getComponents<QualityPreset>();
-    std::stable_sort(presets.begin(), presets.end(),
-                     [](const QualityPreset* a, const QualityPreset* b) { return a->Quality() < b->Quality(); });
+    for (size_t i = 1; i < presets.size(); ++i)
+        for (size_t k = i; k > 0 && presets[k]->Quality() < presets[k - 1]->Quality(); --k)
+            std::swap(presets[k], presets[k - 1]);
     sortedQualityPresets.assign(presets.begin(), presets.end());
     fieldOfView = getComponent<MainFOVGeneratorBase>();
     for (const auto& t : trackingObjects)
