@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/CommandArgs.h"
+#include "app/DemoCommand.h"
 #include "app/GameRun.h"
 
 int main(int argc, char** argv) {
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     app.add_option("--frames", run.frames, "Frames of 1/60 s to run")->check(CLI::Range(0, 10'000'000));
     app.require_subcommand(0, 1);
     spyapp::addSubcommands(app, run);
+    addDemoCommand(app);
     CLI11_PARSE(app, argc, argv);
     if (app.get_subcommands().empty()) return spyapp::runGame(run);
     return 0;

@@ -136,7 +136,7 @@ bool Animator::ready() {
 }
 
 void Animator::warnOnce(const std::string& key, const std::string& text) {
-    if (warned_.insert(key).second) Log::warning("Animator on '" + object().name() + "': " + text);
+    if (logWarnings && warned_.insert(key).second) Log::warning("Animator on '" + object().name() + "': " + text);
 }
 
 int Animator::parameter(int32_t id, std::string_view name, AnimatorParameterType type) {

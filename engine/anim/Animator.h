@@ -68,6 +68,8 @@ public:
     Animator();
 
     float speed = 1.0f;
+    // Off: unknown names and a missing controller are not reported.
+    bool logWarnings = true;
     // The rig's bones, for getBoneTransform.
     std::vector<BoneBinding> bones;
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -21,6 +22,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <glm/ext/vector_uint4_sized.hpp>
 #include <nlohmann/json.hpp>
 
 #include "engine/data/DataError.h"
@@ -33,6 +35,9 @@ namespace eng {
 
 class Object;
 class Component;
+class Material;
+class Transform;
+Transform& transformOf(Object& object);
 
 // Names of an enumeration's values for designer data. Specialise with
 //   static constexpr std::array<std::pair<std::string_view, E>, N> values{{{"A", E::A}, ...}};
@@ -146,6 +151,12 @@ private:
             out = euler(e.x, e.y, e.z);
         } else if constexpr (std::is_same_v<F, Color>) {
             readColor(j, out, field);
+        } else if constexpr (std::is_same_v<F, glm::u8vec4>) {
+            Color c;
+            readColor(j, c, field);
+            out = glm::u8vec4(toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a));
+        } else if constexpr (std::is_same_v<F, std::shared_ptr<Material>>) {
+            readMaterial(j, out, field);
         } else if constexpr (IsHandle<F>::value) {
             readHandle(j, out, field);
         } else if constexpr (IsOptional<F>::value) {
@@ -198,6 +209,10 @@ private:
     }
 
     void readColor(const nlohmann::json& j, Color& out, const std::string& field);
+    static uint8_t toByte(float channel);
+    // null, or {"name": "...", "colors": {"_Name": colour}, "floats": {"_Name": number}, "renderQueue": n}:
+    // the parameters the material's shader declares, with their values.
+    void readMaterial(const nlohmann::json& j, std::shared_ptr<Material>& out, const std::string& field);
 
     template <class E>
     void readEnum(const nlohmann::json& j, E& out, const std::string& field) {
@@ -214,6 +229,12 @@ private:
         using U = std::underlying_type_t<E>;
         U raw{};
         read(j, raw, field);
+        if constexpr (NamedEnum<E>) {
+            // A number must still be one of the named values.
+            bool known = false;
+            for (const auto& entry : EnumNames<E>::values) known = known || static_cast<U>(entry.second) == raw;
+            if (!known) fail(field, "unknown value " + std::to_string(raw));
+        }
         out = static_cast<E>(raw);
     }
 
@@ -229,6 +250,8 @@ private:
         if (!target) fail(field, "unknown reference '" + ref + "'");
         if constexpr (std::is_same_v<T, Object>) {
             out = Handle<T>(target);
+        } else if constexpr (std::is_same_v<T, Transform>) {
+            out = Handle<T>(transformOf(*target));
         } else {
             Component* c = detail::findComponentIn(*target, &detail::componentIs<T>);
             if (!c) fail(field, "'" + ref + "' has no component of the field's type");

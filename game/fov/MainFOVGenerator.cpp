@@ -29,8 +29,9 @@ void MainFOVGenerator::awake() {
 }
 
 void MainFOVGenerator::AntiZFightingChangePointPosition(int instances) {
+    // The count is never cleared in a session; its remainder keeps every lift below 1 cm.
     eng::Transform& vp = ViewPoint();
-    vp.setPosition(vp.position() + eng::kUp * (static_cast<float>(instances) * 0.0001f));
+    vp.setPosition(vp.position() + eng::kUp * (static_cast<float>(instances % 100) * 0.0001f));
 }
 
 void MainFOVGenerator::CalculateFieldOfView() { RunCalculation(false); }
