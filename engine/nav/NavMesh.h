@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/nav/NavGeometry.h"
@@ -44,6 +45,14 @@ public:
     // Returns the number of tiles rebuilt.
     int rebuild(const NavBuildInput& input);
     void clear();
+
+    /// Threads that build tiles, the caller included (1: one tile after another on the caller).
+    /// The mesh comes out the same for any count; by default the machine's threads, at most 8.
+    void setBuildWorkers(int workers);
+    int buildWorkers() const;
+    /// The data of tile (tx, tz) as the mesh holds it, links included, for comparing two builds;
+    /// empty when the tile has no polygons.
+    std::vector<unsigned char> tileData(int tx, int tz) const;
 
     bool empty() const;
     // Tiles along x and z, and the world point where tile (0, 0) begins.
