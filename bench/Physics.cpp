@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -122,8 +123,9 @@ void BM_GridMarchFan(benchmark::State& state) {
 }
 BENCHMARK(BM_GridMarchFan);
 
-// Both casters timed over the same fans in the same loop; "ratio" is physics time over march time.
-void BM_RayFanRatioToGridMarch(benchmark::State& state) {
+// The store and the march timed over the same fans in the same loop; "ratio" is store time over
+// march time.
+void BM_StoreRayFanRatioToGridMarch(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     Bench& b = bench();
     std::vector<glm::vec3> dirs;
@@ -147,11 +149,11 @@ void BM_RayFanRatioToGridMarch(benchmark::State& state) {
         march += std::chrono::duration<double>(t2 - t1).count();
     }
     const double rays = double(k) * kFanRays;
-    state.counters["physics_rays/s"] = rays / physics;
+    state.counters["store_rays/s"] = rays / physics;
     state.counters["march_rays/s"] = rays / march;
     state.counters["ratio"] = physics / march;
 }
-BENCHMARK(BM_RayFanRatioToGridMarch);
+BENCHMARK(BM_StoreRayFanRatioToGridMarch);
 
 void BM_SphereCast(benchmark::State& state) {
     // A guard's 1 m sphere cast toward a target up to 12 m away.
@@ -227,6 +229,47 @@ BENCHMARK(BM_ServiceRayFan);
 
 void BM_ServiceRayFanAfterAMove(benchmark::State& state) { serviceFans(state, true); }
 BENCHMARK(BM_ServiceRayFanAfterAMove);
+
+// The physics service on the scene maze, ray by ray and as one fan per view point, and the march,
+// timed over the same fans in the same loop: "ratio" is the service's ray-by-ray time over the
+// march's, "fan_ratio" the batched fan's.
+void BM_RayFanRatioToGridMarch(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    Bench& b = bench();
+    SceneMaze scene;
+    std::vector<glm::vec3> dirs;
+    std::vector<std::optional<RaycastHit>> hits;
+    size_t k = 0;
+    double single = 0.0, batched = 0.0, march = 0.0;
+    for (auto _ : state) {
+        const glm::vec3& eye = b.eyes[k % b.eyes.size()];
+        Bench::fan(b.yaws[k % b.yaws.size()], dirs);
+        ++k;
+        float sum = 0.0f;
+        const auto t0 = Clock::now();
+        for (const glm::vec3& d : dirs) {
+            const auto hit = Physics::raycast(eye, d, kFanLength, kConeMask);
+            sum += hit ? hit->distance : kFanLength;
+        }
+        const auto t1 = Clock::now();
+        Physics::raycastFan(eye, dirs, kFanLength, kConeMask, hits);
+        for (const auto& hit : hits) sum += hit ? hit->distance : kFanLength;
+        const auto t2 = Clock::now();
+        for (const glm::vec3& d : dirs) sum += b.march(eye, d, kFanLength);
+        const auto t3 = Clock::now();
+        benchmark::DoNotOptimize(sum);
+        single += std::chrono::duration<double>(t1 - t0).count();
+        batched += std::chrono::duration<double>(t2 - t1).count();
+        march += std::chrono::duration<double>(t3 - t2).count();
+    }
+    const double rays = double(k) * kFanRays;
+    state.counters["service_rays/s"] = rays / single;
+    state.counters["fan_rays/s"] = rays / batched;
+    state.counters["march_rays/s"] = rays / march;
+    state.counters["ratio"] = single / march;
+    state.counters["fan_ratio"] = batched / march;
+}
+BENCHMARK(BM_RayFanRatioToGridMarch);
 
 void BM_ServiceStep(benchmark::State& state) {
     // One physics step with 20 units standing on the floor among 1,500 walls.

@@ -66,6 +66,11 @@ public:
     // Closest hit of the ray (direction normalised here; a zero direction hits nothing).
     std::optional<RayHit> raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance = kInfinity,
                                   LayerMask mask = kDefaultRaycastLayers) const;
+    // The same into out, false (out untouched) on no hit: nothing is built for a miss.
+    bool raycastInto(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, LayerMask mask,
+                     RayHit& out) const {
+        return closestRay(origin, direction, maxDistance, mask, false, out);
+    }
     // One hit per collider along the ray, nearest first.
     std::vector<RayHit> raycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance = kInfinity,
                                    LayerMask mask = kDefaultRaycastLayers) const;
