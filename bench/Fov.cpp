@@ -71,13 +71,16 @@ eng::Object& addUnit(glm::vec3 feet, const char* name, bool invisible) {
 // A floor with a player and 20 turning guards, each with a cone and a detector unless told not to.
 class Floor {
 public:
-    Floor(bool generated, int quality, bool withCones) {
+    // guardCount 0: the 20 guards at their fixed spots; otherwise that many on open floor cells.
+    Floor(bool generated, int quality, bool withCones, int guardCount = 0) {
         eng::Engine::reset();
         eng::Random::instance().initState(5);
-        const std::vector<glm::vec3> spots = generated ? buildGenerated() : buildMaze();
+        const std::vector<glm::vec3> spots =
+            generated ? (guardCount > 0 ? buildGeneratedInRooms(guardCount) : buildGenerated()) : buildMaze();
         addUnit(spots.back(), "Player", false);
         FixtureRandom rng(3);
-        for (int i = 0; i < kGuards; ++i) {
+        const int count = guardCount > 0 ? guardCount : kGuards;
+        for (int i = 0; i < count; ++i) {
             eng::Object& body = addUnit(spots[static_cast<size_t>(i)], "Guard", true);
             guards.push_back(&body.transform());
             yaws.push_back(rng.range(0.0f, 360.0f));
@@ -127,6 +130,23 @@ private:
             const ExportedRoom& room = rooms[static_cast<size_t>(i) % rooms.size()];
             const float step = static_cast<float>(i / static_cast<int>(rooms.size()));
             spots.push_back(glm::vec3(room.center()) + glm::vec3(0.7f * step, 0.0f, 0.5f * step));
+        }
+        return spots;
+    }
+
+    // The same floor; guards and the player spread over the rooms in turn, each at a random spot
+    // at least a metre inside its room.
+    static std::vector<glm::vec3> buildGeneratedInRooms(int guards) {
+        buildGenerated();
+        const LevelGenerator& level = *eng::Scene::instance().findObjectOfType<LevelGenerator>();
+        const auto& rooms = level.RoomsList();
+        FixtureRandom rng(17);
+        std::vector<glm::vec3> spots;
+        for (int i = 0; i <= guards; ++i) {
+            const ExportedRoom& room = rooms[static_cast<size_t>(i) % rooms.size()];
+            const glm::vec3 half = glm::max(glm::vec3(room.size()) * 0.5f - 1.0f, glm::vec3(0.0f));
+            spots.push_back(glm::vec3(room.center()) +
+                            glm::vec3(rng.range(-half.x, half.x), 0.0f, rng.range(-half.z, half.z)));
         }
         return spots;
     }
@@ -207,6 +227,34 @@ BENCHMARK(FovGuardsOnFloor)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 
 void FovGuardsOnMaze(benchmark::State& state) { guardsFrame(state, false); }
 BENCHMARK(FovGuardsOnMaze)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
+
+// Guards spread over the rooms of the generated floor, at (quality, guards): the time of a whole
+// frame (cones, detectors, physics and scene hooks) and its share of a 60 fps frame.
+void FovGuardCountOnFloor(benchmark::State& state) {
+    const int quality = static_cast<int>(state.range(0));
+    const int guards = static_cast<int>(state.range(1));
+    Floor floor(true, quality, true, guards);
+    ConeRayStats& stats = eng::Engine::get<ConeRayStats>();
+    const uint64_t castsBefore = stats.casts;
+    int64_t frames = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        floor.frame();
+        ++frames;
+    }
+    const double frameUs = elapsedUs(start) / static_cast<double>(frames);
+    state.SetLabel(toString(static_cast<FieldOfViewQuality>(quality)));
+    state.counters["guards"] = guards;
+    state.counters["frame_us"] = frameUs;
+    state.counters["frame_share_60fps"] = frameUs * 60.0 * 1e-6;
+    state.counters["rays_per_frame"] = static_cast<double>(stats.casts - castsBefore) / static_cast<double>(frames);
+}
+BENCHMARK(FovGuardCountOnFloor)
+    ->Args({3, 5})
+    ->Args({3, 20})
+    ->Args({3, 80})
+    ->Args({5, 20})
+    ->Unit(benchmark::kMicrosecond);
 
 // The same scenes with the guards turning but without their cones: what a frame costs before any
 // cone (scene hooks, physics sync and steps).
