@@ -568,6 +568,8 @@ std::vector<unsigned char> NavMesh::tileData(int tx, int tz) const {
     return {tile->data, tile->data + tile->dataSize};
 }
 
+const dtNavMesh* NavMesh::detourMesh() const { return impl_->mesh.get(); }
+
 bool NavMesh::empty() const { return tileCount() == 0; }
 
 glm::ivec2 NavMesh::tileGrid() const { return {impl_->tilesX, impl_->tilesZ}; }

@@ -13,6 +13,8 @@
 #include "engine/nav/NavGeometry.h"
 #include "engine/nav/NavPath.h"
 
+class dtNavMesh;
+
 namespace eng {
 
 struct NavHit {
@@ -62,6 +64,10 @@ public:
     int tileCount() const;
     // Each polygon of the mesh as its world-space outline, for drawing the mesh.
     void forEachPolygon(const std::function<void(std::span<const glm::vec3>)>& fn) const;
+
+    /// The navigation library's own mesh, for measuring against the library's bare queries; null
+    /// when there is no mesh. Valid until the next build, rebuild or clear.
+    const dtNavMesh* detourMesh() const;
 
     // The mesh point nearest to p, if one lies within Euclidean distance maxDistance.
     std::optional<NavHit> samplePosition(glm::vec3 p, float maxDistance) const;
