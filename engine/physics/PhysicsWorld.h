@@ -46,8 +46,10 @@ struct RayHit2D {
 
 class PhysicsWorld {
 public:
-    // Grid cells are cellSize wide and cellHeight tall (levels are flat: few shapes stack up).
-    explicit PhysicsWorld(float cellSize = 1.0f, float cellHeight = 2.0f) : cellSize_(cellSize), cellHeight_(cellHeight) {}
+    // Grid cells are cellSize wide and cellHeight tall (levels are flat: few shapes stack up). Two
+    // metres wide: a cone's long rays through open rooms take half the steps of one-metre cells,
+    // while a one-cell corridor still holds few shapes per cell.
+    explicit PhysicsWorld(float cellSize = 2.0f, float cellHeight = 2.0f) : cellSize_(cellSize), cellHeight_(cellHeight) {}
 
     ColliderId add(const ColliderDesc& desc);
     void remove(ColliderId id);
