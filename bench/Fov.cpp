@@ -186,10 +186,14 @@ double elapsedUs(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - since).count();
 }
 
-void guardsFrame(benchmark::State& state, bool generated) {
-    const int quality = static_cast<int>(state.range(0));
-    Floor floor(generated, quality, true);
-    ConeRayStats& stats = eng::Engine::get<ConeRayStats>();
+// The benchmark's frames: microseconds and rays per frame.
+struct FrameCost {
+    double frameUs;
+    double raysPerFrame;
+};
+
+FrameCost timedFrames(benchmark::State& state, Floor& floor) {
+    const ConeRayStats& stats = eng::Engine::get<ConeRayStats>();
     const uint64_t castsBefore = stats.casts;
     int64_t frames = 0;
     const auto start = std::chrono::steady_clock::now();
@@ -197,8 +201,15 @@ void guardsFrame(benchmark::State& state, bool generated) {
         floor.frame();
         ++frames;
     }
-    const double frameUs = elapsedUs(start) / static_cast<double>(frames);
-    const double raysPerFrame = static_cast<double>(stats.casts - castsBefore) / static_cast<double>(frames);
+    return {elapsedUs(start) / static_cast<double>(frames),
+            static_cast<double>(stats.casts - castsBefore) / static_cast<double>(frames)};
+}
+
+void guardsFrame(benchmark::State& state, bool generated) {
+    const int quality = static_cast<int>(state.range(0));
+    Floor floor(generated, quality, true);
+    ConeRayStats& stats = eng::Engine::get<ConeRayStats>();
+    const auto [frameUs, raysPerFrame] = timedFrames(state, floor);
 
     // Then frames with their rays recorded, each followed by one pass over the same rays alone: the
     // caches then hold what the frame left in them.
@@ -234,20 +245,12 @@ void FovGuardCountOnFloor(benchmark::State& state) {
     const int quality = static_cast<int>(state.range(0));
     const int guards = static_cast<int>(state.range(1));
     Floor floor(true, quality, true, guards);
-    ConeRayStats& stats = eng::Engine::get<ConeRayStats>();
-    const uint64_t castsBefore = stats.casts;
-    int64_t frames = 0;
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        floor.frame();
-        ++frames;
-    }
-    const double frameUs = elapsedUs(start) / static_cast<double>(frames);
+    const auto [frameUs, raysPerFrame] = timedFrames(state, floor);
     state.SetLabel(toString(static_cast<FieldOfViewQuality>(quality)));
     state.counters["guards"] = guards;
     state.counters["frame_us"] = frameUs;
     state.counters["frame_share_60fps"] = frameUs * 60.0 * 1e-6;
-    state.counters["rays_per_frame"] = static_cast<double>(stats.casts - castsBefore) / static_cast<double>(frames);
+    state.counters["rays_per_frame"] = raysPerFrame;
 }
 BENCHMARK(FovGuardCountOnFloor)
     ->Args({3, 5})

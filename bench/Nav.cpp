@@ -77,16 +77,22 @@ void NavOneTileRebuild(benchmark::State& state) {
 }
 BENCHMARK(NavOneTileRebuild)->Unit(benchmark::kMillisecond);
 
-// Paths between random passage cells across the whole maze.
-void NavPathQuery(benchmark::State& state) {
-    const Maze maze;
-    auto& nav = builtMesh(mazeInput(maze));
+// Start and goal pairs in random passage cells across the whole maze.
+std::vector<std::pair<glm::vec3, glm::vec3>> pathEnds(const Maze& maze) {
     std::vector<glm::vec3> spots;
     for (const auto& c : maze.openCells())
         if ((c.x & 1) && (c.y & 1)) spots.push_back(Maze::cellCenter(c, 0.0f));
     spytest::FixtureRandom rng(7);
     std::vector<std::pair<glm::vec3, glm::vec3>> pairs(1024);
     for (auto& p : pairs) p = {spots[rng.below(int(spots.size()))], spots[rng.below(int(spots.size()))]};
+    return pairs;
+}
+
+// Paths between random passage cells across the whole maze.
+void NavPathQuery(benchmark::State& state) {
+    const Maze maze;
+    auto& nav = builtMesh(mazeInput(maze));
+    const auto pairs = pathEnds(maze);
 
     eng::NavPath path;
     size_t i = 0, complete = 0, corners = 0;
@@ -110,12 +116,7 @@ void NavPathQueryRatioToDetour(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     const Maze maze;
     auto& nav = builtMesh(mazeInput(maze));
-    std::vector<glm::vec3> spots;
-    for (const auto& c : maze.openCells())
-        if ((c.x & 1) && (c.y & 1)) spots.push_back(Maze::cellCenter(c, 0.0f));
-    spytest::FixtureRandom rng(7);
-    std::vector<std::pair<glm::vec3, glm::vec3>> pairs(1024);
-    for (auto& p : pairs) p = {spots[rng.below(int(spots.size()))], spots[rng.below(int(spots.size()))]};
+    const auto pairs = pathEnds(maze);
 
     using Query = std::unique_ptr<dtNavMeshQuery, decltype(&dtFreeNavMeshQuery)>;
     Query query(dtAllocNavMeshQuery(), &dtFreeNavMeshQuery);
