@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/data/Assets.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavSurface.h"
 #include "engine/scene/Scene.h"
 #include "game/level/LevelAssets.h"
 
@@ -58,6 +61,33 @@ BENCHMARK(FloorWithoutNav)->Unit(benchmark::kMicrosecond);
 
 void FloorWithNav(benchmark::State& state) { run(state, freshFloor(true)); }
 BENCHMARK(FloorWithNav)->Unit(benchmark::kMillisecond);
+
+// The same with the navigation tiles built one after another on the caller.
+void FloorWithSerialNav(benchmark::State& state) {
+    game::LevelGenerator& g = freshFloor(true);
+    eng::Engine::get<eng::NavMesh>().setBuildWorkers(1);
+    run(state, g);
+}
+BENCHMARK(FloorWithSerialNav)->Unit(benchmark::kMillisecond);
+
+// A prop in the middle of a generated floor goes and comes back, in turns, each followed by the
+// navigation rebuild of the tiles it reaches.
+void FloorPropNavRebuild(benchmark::State& state) {
+    game::LevelGenerator& g = freshFloor(true);
+    g.StartGenerate(std::make_shared<game::GenerateOptions>(2024));
+    auto* surface = g.object().getComponent<eng::NavSurface>();
+    const auto& props = g.environmentHolder->children();
+    if (props.empty() || !surface) throw std::runtime_error("no prop to break");
+    eng::Object& prop = *props[props.size() / 2];
+    int tiles = 0;
+    for (auto _ : state) {
+        prop.setActive(!prop.activeSelf());
+        tiles += surface->rebuild();
+    }
+    state.counters["tilesPerRebuild"] = benchmark::Counter(tiles, benchmark::Counter::kAvgIterations);
+    eng::Engine::reset();
+}
+BENCHMARK(FloorPropNavRebuild)->Unit(benchmark::kMillisecond);
 
 // Whole floors without the navigation mesh at 1, 4 and 16 times the default coarse cells. Each round
 // gives every size a fresh scene, one untimed floor and then timed floors (each clearing the one

@@ -46,17 +46,20 @@ eng::NavMesh& builtMesh(const eng::NavBuildInput& in) {
     return nav;
 }
 
+// Argument: build workers, 0 for the machine's default.
 void NavFullBuild(benchmark::State& state) {
     const Maze maze;
     const auto in = mazeInput(maze);
     eng::Engine::reset();
     auto& nav = eng::Engine::get<eng::NavMesh>();
+    if (state.range(0) > 0) nav.setBuildWorkers(static_cast<int>(state.range(0)));
     for (auto _ : state) benchmark::DoNotOptimize(nav.build(in));
     state.counters["walls"] = static_cast<double>(in.obstacles.size());
     state.counters["tiles"] = nav.tileCount();
+    state.counters["workers"] = nav.buildWorkers();
     eng::Engine::reset();
 }
-BENCHMARK(NavFullBuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(NavFullBuild)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // Takes one wall out and puts it back, in turns: each rebuild redoes one tile.
 void NavOneTileRebuild(benchmark::State& state) {
