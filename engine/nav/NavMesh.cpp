@@ -29,7 +29,7 @@ constexpr int kMaxSearchNodes = 65535;
 constexpr int kMaxTiles = 4096;
 constexpr int kMaxVertsPerPoly = 6;
 constexpr unsigned short kWalkFlag = 1;
-constexpr int kMaxBuildWorkers = 8;
+constexpr int kMaxBuildWorkers = 16;
 
 // Voxel counts of world lengths; the small bias keeps 0.4 / 0.1 from landing just under 4.
 int voxelsAtLeast(float length, float cell) { return static_cast<int>(std::ceil(length / cell - 1e-3f)); }

@@ -49,7 +49,7 @@ public:
     void clear();
 
     /// Threads that build tiles, the caller included (1: one tile after another on the caller).
-    /// The mesh comes out the same for any count; by default the machine's threads, at most 8.
+    /// The mesh comes out the same for any count; by default the machine's threads, at most 16.
     void setBuildWorkers(int workers);
     int buildWorkers() const;
     /// The data of tile (tx, tz) as the mesh holds it, links included, for comparing two builds;
