@@ -71,13 +71,16 @@ eng::Object& addUnit(glm::vec3 feet, const char* name, bool invisible) {
 // A floor with a player and 20 turning guards, each with a cone and a detector unless told not to.
 class Floor {
 public:
-    Floor(bool generated, int quality, bool withCones) {
+    // guardCount 0: the 20 guards at their fixed spots; otherwise that many on open floor cells.
+    Floor(bool generated, int quality, bool withCones, int guardCount = 0) {
         eng::Engine::reset();
         eng::Random::instance().initState(5);
-        const std::vector<glm::vec3> spots = generated ? buildGenerated() : buildMaze();
+        const std::vector<glm::vec3> spots =
+            generated ? (guardCount > 0 ? buildGeneratedInRooms(guardCount) : buildGenerated()) : buildMaze();
         addUnit(spots.back(), "Player", false);
         FixtureRandom rng(3);
-        for (int i = 0; i < kGuards; ++i) {
+        const int count = guardCount > 0 ? guardCount : kGuards;
+        for (int i = 0; i < count; ++i) {
             eng::Object& body = addUnit(spots[static_cast<size_t>(i)], "Guard", true);
             guards.push_back(&body.transform());
             yaws.push_back(rng.range(0.0f, 360.0f));
@@ -131,6 +134,23 @@ private:
         return spots;
     }
 
+    // The same floor; guards and the player spread over the rooms in turn, each at a random spot
+    // at least a metre inside its room.
+    static std::vector<glm::vec3> buildGeneratedInRooms(int guards) {
+        buildGenerated();
+        const LevelGenerator& level = *eng::Scene::instance().findObjectOfType<LevelGenerator>();
+        const auto& rooms = level.RoomsList();
+        FixtureRandom rng(17);
+        std::vector<glm::vec3> spots;
+        for (int i = 0; i <= guards; ++i) {
+            const ExportedRoom& room = rooms[static_cast<size_t>(i) % rooms.size()];
+            const glm::vec3 half = glm::max(glm::vec3(room.size()) * 0.5f - 1.0f, glm::vec3(0.0f));
+            spots.push_back(glm::vec3(room.center()) +
+                            glm::vec3(rng.range(-half.x, half.x), 0.0f, rng.range(-half.z, half.z)));
+        }
+        return spots;
+    }
+
     static std::vector<glm::vec3> buildMaze() {
         const Maze maze;
         addBox(Maze::floorBox(), Maze::kFloorLayer, "Floor");
@@ -166,10 +186,14 @@ double elapsedUs(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - since).count();
 }
 
-void guardsFrame(benchmark::State& state, bool generated) {
-    const int quality = static_cast<int>(state.range(0));
-    Floor floor(generated, quality, true);
-    ConeRayStats& stats = eng::Engine::get<ConeRayStats>();
+// The benchmark's frames: microseconds and rays per frame.
+struct FrameCost {
+    double frameUs;
+    double raysPerFrame;
+};
+
+FrameCost timedFrames(benchmark::State& state, Floor& floor) {
+    const ConeRayStats& stats = eng::Engine::get<ConeRayStats>();
     const uint64_t castsBefore = stats.casts;
     int64_t frames = 0;
     const auto start = std::chrono::steady_clock::now();
@@ -177,8 +201,15 @@ void guardsFrame(benchmark::State& state, bool generated) {
         floor.frame();
         ++frames;
     }
-    const double frameUs = elapsedUs(start) / static_cast<double>(frames);
-    const double raysPerFrame = static_cast<double>(stats.casts - castsBefore) / static_cast<double>(frames);
+    return {elapsedUs(start) / static_cast<double>(frames),
+            static_cast<double>(stats.casts - castsBefore) / static_cast<double>(frames)};
+}
+
+void guardsFrame(benchmark::State& state, bool generated) {
+    const int quality = static_cast<int>(state.range(0));
+    Floor floor(generated, quality, true);
+    ConeRayStats& stats = eng::Engine::get<ConeRayStats>();
+    const auto [frameUs, raysPerFrame] = timedFrames(state, floor);
 
     // Then frames with their rays recorded, each followed by one pass over the same rays alone: the
     // caches then hold what the frame left in them.
@@ -207,6 +238,26 @@ BENCHMARK(FovGuardsOnFloor)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 
 void FovGuardsOnMaze(benchmark::State& state) { guardsFrame(state, false); }
 BENCHMARK(FovGuardsOnMaze)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
+
+// Guards spread over the rooms of the generated floor, at (quality, guards): the time of a whole
+// frame (cones, detectors, physics and scene hooks) and its share of a 60 fps frame.
+void FovGuardCountOnFloor(benchmark::State& state) {
+    const int quality = static_cast<int>(state.range(0));
+    const int guards = static_cast<int>(state.range(1));
+    Floor floor(true, quality, true, guards);
+    const auto [frameUs, raysPerFrame] = timedFrames(state, floor);
+    state.SetLabel(toString(static_cast<FieldOfViewQuality>(quality)));
+    state.counters["guards"] = guards;
+    state.counters["frame_us"] = frameUs;
+    state.counters["frame_share_60fps"] = frameUs * 60.0 * 1e-6;
+    state.counters["rays_per_frame"] = raysPerFrame;
+}
+BENCHMARK(FovGuardCountOnFloor)
+    ->Args({3, 5})
+    ->Args({3, 20})
+    ->Args({3, 80})
+    ->Args({5, 20})
+    ->Unit(benchmark::kMicrosecond);
 
 // The same scenes with the guards turning but without their cones: what a frame costs before any
 // cone (scene hooks, physics sync and steps).

@@ -5,6 +5,9 @@
 
 #include <chrono>
 #include <cmath>
+#include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -122,36 +125,57 @@ void BM_GridMarchFan(benchmark::State& state) {
 }
 BENCHMARK(BM_GridMarchFan);
 
-// Both casters timed over the same fans in the same loop; "ratio" is physics time over march time.
-void BM_RayFanRatioToGridMarch(benchmark::State& state) {
+// One way of casting a whole fan from an eye; returns the sum of its distances.
+struct TimedCaster {
+    std::string name;   // counter of its rays per second: name + "_rays/s"
+    std::string ratio;  // counter of its time over the march's
+    std::function<float(const glm::vec3& eye, const std::vector<glm::vec3>& dirs)> cast;
+};
+
+// Each caster and then the plain grid march over the same fans, in turn within one loop.
+void timeAgainstMarch(benchmark::State& state, const std::vector<TimedCaster>& casters) {
     using Clock = std::chrono::steady_clock;
     Bench& b = bench();
     std::vector<glm::vec3> dirs;
+    std::vector<double> seconds(casters.size(), 0.0);
+    double march = 0.0;
     size_t k = 0;
-    double physics = 0.0, march = 0.0;
     for (auto _ : state) {
         const glm::vec3& eye = b.eyes[k % b.eyes.size()];
         Bench::fan(b.yaws[k % b.yaws.size()], dirs);
         ++k;
         float sum = 0.0f;
-        const auto t0 = Clock::now();
-        for (const glm::vec3& d : dirs) {
-            const auto hit = b.world.raycast(eye, d, kFanLength, kConeMask);
-            sum += hit ? hit->distance : kFanLength;
+        for (size_t i = 0; i < casters.size(); ++i) {
+            const auto t0 = Clock::now();
+            sum += casters[i].cast(eye, dirs);
+            seconds[i] += std::chrono::duration<double>(Clock::now() - t0).count();
         }
-        const auto t1 = Clock::now();
+        const auto t0 = Clock::now();
         for (const glm::vec3& d : dirs) sum += b.march(eye, d, kFanLength);
-        const auto t2 = Clock::now();
+        march += std::chrono::duration<double>(Clock::now() - t0).count();
         benchmark::DoNotOptimize(sum);
-        physics += std::chrono::duration<double>(t1 - t0).count();
-        march += std::chrono::duration<double>(t2 - t1).count();
     }
     const double rays = double(k) * kFanRays;
-    state.counters["physics_rays/s"] = rays / physics;
     state.counters["march_rays/s"] = rays / march;
-    state.counters["ratio"] = physics / march;
+    for (size_t i = 0; i < casters.size(); ++i) {
+        state.counters[casters[i].name + "_rays/s"] = rays / seconds[i];
+        state.counters[casters[i].ratio] = seconds[i] / march;
+    }
 }
-BENCHMARK(BM_RayFanRatioToGridMarch);
+
+// The bare store; "ratio" is its time over the march's.
+void BM_StoreRayFanRatioToGridMarch(benchmark::State& state) {
+    Bench& b = bench();
+    timeAgainstMarch(state, {{"store", "ratio", [&](const glm::vec3& eye, const std::vector<glm::vec3>& dirs) {
+                                  float sum = 0.0f;
+                                  for (const glm::vec3& d : dirs) {
+                                      const auto hit = b.world.raycast(eye, d, kFanLength, kConeMask);
+                                      sum += hit ? hit->distance : kFanLength;
+                                  }
+                                  return sum;
+                              }}});
+}
+BENCHMARK(BM_StoreRayFanRatioToGridMarch);
 
 void BM_SphereCast(benchmark::State& state) {
     // A guard's 1 m sphere cast toward a target up to 12 m away.
@@ -227,6 +251,29 @@ BENCHMARK(BM_ServiceRayFan);
 
 void BM_ServiceRayFanAfterAMove(benchmark::State& state) { serviceFans(state, true); }
 BENCHMARK(BM_ServiceRayFanAfterAMove);
+
+// The physics service on the scene maze, ray by ray and as one fan per view point: "ratio" is the
+// service's ray-by-ray time over the march's, "fan_ratio" the batched fan's.
+void BM_RayFanRatioToGridMarch(benchmark::State& state) {
+    SceneMaze scene;
+    std::vector<std::optional<RaycastHit>> hits;
+    timeAgainstMarch(state, {{"service", "ratio",
+                              [](const glm::vec3& eye, const std::vector<glm::vec3>& dirs) {
+                                  float sum = 0.0f;
+                                  for (const glm::vec3& d : dirs) {
+                                      const auto hit = Physics::raycast(eye, d, kFanLength, kConeMask);
+                                      sum += hit ? hit->distance : kFanLength;
+                                  }
+                                  return sum;
+                              }},
+                             {"fan", "fan_ratio", [&](const glm::vec3& eye, const std::vector<glm::vec3>& dirs) {
+                                  Physics::raycastFan(eye, dirs, kFanLength, kConeMask, hits);
+                                  float sum = 0.0f;
+                                  for (const auto& hit : hits) sum += hit ? hit->distance : kFanLength;
+                                  return sum;
+                              }}});
+}
+BENCHMARK(BM_RayFanRatioToGridMarch);
 
 void BM_ServiceStep(benchmark::State& state) {
     // One physics step with 20 units standing on the floor among 1,500 walls.

@@ -2,6 +2,7 @@
 // The engine's one process-wide root. Every engine service is a Subsystem created on first use and
 // torn down together by reset(), so each test starts from a clean engine.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -38,6 +39,8 @@ public:
 
     // Destroys every subsystem, newest first.
     static void reset();
+    // A number no earlier call returned: lets a subsystem tell its own ids from a predecessor's.
+    static uint32_t nextSerial() { return ++instance().serial_; }
 
 private:
     static Engine& instance();
@@ -49,6 +52,7 @@ private:
     }
 
     std::vector<Subsystem*> slots_;
+    uint32_t serial_ = 0;
     std::vector<std::unique_ptr<Subsystem>> owned_;
 };
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/WorkerPool.h"
 
 namespace eng {
 
@@ -28,6 +29,7 @@ constexpr int kMaxSearchNodes = 65535;
 constexpr int kMaxTiles = 4096;
 constexpr int kMaxVertsPerPoly = 6;
 constexpr unsigned short kWalkFlag = 1;
+constexpr int kMaxBuildWorkers = 16;
 
 // Voxel counts of world lengths; the small bias keeps 0.4 / 0.1 from landing just under 4.
 int voxelsAtLeast(float length, float cell) { return static_cast<int>(std::ceil(length / cell - 1e-3f)); }
@@ -53,16 +55,22 @@ using PolyMeshDetail = std::unique_ptr<rcPolyMeshDetail, Freer<rcPolyMeshDetail,
 using DetourMesh = std::unique_ptr<dtNavMesh, Freer<dtNavMesh, dtFreeNavMesh>>;
 using DetourQuery = std::unique_ptr<dtNavMeshQuery, Freer<dtNavMeshQuery, dtFreeNavMeshQuery>>;
 
-// Passes Recast's complaints on to the engine log.
+// Keeps Recast's complaints for the engine log, which the main thread writes: tiles are built on
+// worker threads.
 class BuildContext : public rcContext {
 public:
     BuildContext() : rcContext(true) {}
 
+    struct Line {
+        rcLogCategory category;
+        std::string text;
+    };
+    std::vector<Line> lines;
+
 protected:
     void doLog(const rcLogCategory category, const char* msg, const int len) override {
-        const std::string text = fmt::format("Navigation build: {}", std::string_view(msg, len));
-        if (category == RC_LOG_ERROR) Log::error(text);
-        else if (category == RC_LOG_WARNING) Log::warning(text);
+        if (category == RC_LOG_ERROR || category == RC_LOG_WARNING)
+            lines.push_back({category, fmt::format("Navigation build: {}", std::string_view(msg, len))});
     }
 };
 
@@ -120,6 +128,13 @@ struct TriangleSoup {
     std::vector<int> tris;
     std::vector<unsigned char> areas;
     bool anyWalkable = false;
+
+    void clear() {
+        verts.clear();
+        tris.clear();
+        areas.clear();
+        anyWalkable = false;
+    }
 
     void add(const Prepared& p, bool walkable) {
         static constexpr int kFaces[6][4] = {{0, 2, 6, 4}, {1, 3, 7, 5}, {0, 1, 5, 4},
@@ -218,6 +233,24 @@ struct Nearest {
     float distance;
 };
 
+using TileData = std::unique_ptr<unsigned char, Freer<void, dtFree>>;
+
+// One tile's build, made on any worker and put into the mesh on the main thread.
+struct BuiltTile {
+    int tx = 0, tz = 0;
+    TileData data;
+    int size = 0;
+    std::string_view failedAt;  // empty unless a stage failed
+    std::vector<BuildContext::Line> log;
+};
+
+// A worker's memory, kept from tile to tile.
+struct TileWork {
+    BuildContext ctx;
+    TriangleSoup soup;
+    std::vector<const Prepared*> solids;
+};
+
 } // namespace
 
 struct NavMesh::Impl {
@@ -231,7 +264,8 @@ struct NavMesh::Impl {
     DetourQuery query;
     dtQueryFilter filter;
     std::vector<dtPolyRef> polyPath = std::vector<dtPolyRef>(kMaxSearchNodes);
-    BuildContext ctx;
+    std::unique_ptr<WorkerPool> pool = std::make_unique<WorkerPool>(WorkerPool::machineWorkers(kMaxBuildWorkers));
+    std::vector<TileWork> work;
 
     Bounds tileBounds(int tx, int tz) const {
         Bounds b = grid;
@@ -252,9 +286,22 @@ struct NavMesh::Impl {
         if (const dtTileRef ref = mesh->getTileRefAt(tx, tz, 0)) mesh->removeTile(ref, nullptr, nullptr);
     }
 
-    // Builds one tile from scratch and puts it in the mesh in place of the old one.
-    void buildTile(int tx, int tz) {
-        removeTile(tx, tz);
+    // Builds one tile from scratch; reads only the input, so tiles build side by side.
+    BuiltTile buildTile(int tx, int tz, TileWork& work) const {
+        BuiltTile out;
+        out.tx = tx;
+        out.tz = tz;
+        rcContext& ctx = work.ctx;
+        work.ctx.lines.clear();
+        const auto fail = [&](std::string_view stage) {
+            out.failedAt = stage;
+            out.log = std::move(work.ctx.lines);
+            return std::move(out);
+        };
+        const auto done = [&] {
+            out.log = std::move(work.ctx.lines);
+            return std::move(out);
+        };
 
         rcConfig cfg{};
         cfg.cs = kCellSize;
@@ -282,22 +329,24 @@ struct NavMesh::Impl {
         cfg.bmin[0] = area.min.x, cfg.bmin[1] = area.min.y, cfg.bmin[2] = area.min.z;
         cfg.bmax[0] = area.max.x, cfg.bmax[1] = area.max.y, cfg.bmax[2] = area.max.z;
 
-        TriangleSoup soup;
-        std::vector<const Prepared*> solids;
+        TriangleSoup& soup = work.soup;
+        std::vector<const Prepared*>& solids = work.solids;
+        soup.clear();
+        solids.clear();
         for (const Prepared& p : floors)
             if (p.overlaps(area)) soup.add(p, true), solids.push_back(&p);
-        if (!soup.anyWalkable) return;
+        if (!soup.anyWalkable) return done();
         const size_t floorSolids = solids.size();
         for (const Prepared& p : obstacles)
             if (p.overlaps(area)) soup.add(p, false), solids.push_back(&p);
 
         Heightfield hf(rcAllocHeightfield());
         if (!hf || !rcCreateHeightfield(&ctx, *hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
-            return fail(tx, tz, "heightfield");
+            return fail("heightfield");
         // The default merge threshold of one voxel keeps low props obstacles instead of steps.
         if (!rcRasterizeTriangles(&ctx, soup.verts.data(), static_cast<int>(soup.verts.size() / 3),
                                   soup.tris.data(), soup.areas.data(), static_cast<int>(soup.areas.size()), *hf))
-            return fail(tx, tz, "rasterization");
+            return fail("rasterization");
         // A floor's fill stops a voxel short of its top, so the top stays walkable.
         for (size_t i = 0; i < solids.size(); ++i)
             if (solids[i]->solid) fillSolid(ctx, *hf, *solids[i], i < floorSolids ? kCellHeight : 0.0f);
@@ -306,25 +355,25 @@ struct NavMesh::Impl {
 
         CompactHeightfield chf(rcAllocCompactHeightfield());
         if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf, *chf))
-            return fail(tx, tz, "compact heightfield");
+            return fail("compact heightfield");
         hf.reset();
-        if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return fail(tx, tz, "erosion");
-        if (!rcBuildDistanceField(&ctx, *chf)) return fail(tx, tz, "distance field");
+        if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return fail("erosion");
+        if (!rcBuildDistanceField(&ctx, *chf)) return fail("distance field");
         if (!rcBuildRegions(&ctx, *chf, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea))
-            return fail(tx, tz, "regions");
+            return fail("regions");
 
         ContourSet cset(rcAllocContourSet());
         if (!cset || !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset))
-            return fail(tx, tz, "contours");
-        if (cset->nconts == 0) return;
+            return fail("contours");
+        if (cset->nconts == 0) return done();
         PolyMesh pmesh(rcAllocPolyMesh());
-        if (!pmesh || !rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh)) return fail(tx, tz, "polygons");
+        if (!pmesh || !rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh)) return fail("polygons");
         PolyMeshDetail dmesh(rcAllocPolyMeshDetail());
         if (!dmesh ||
             !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh))
-            return fail(tx, tz, "detail mesh");
-        if (pmesh->npolys == 0) return;
-        if (pmesh->npolys > maxPolysPerTile || pmesh->nverts >= 0xffff) return fail(tx, tz, "too many polygons");
+            return fail("detail mesh");
+        if (pmesh->npolys == 0) return done();
+        if (pmesh->npolys > maxPolysPerTile || pmesh->nverts >= 0xffff) return fail("too many polygons");
 
         for (int i = 0; i < pmesh->npolys; ++i)
             pmesh->flags[i] = pmesh->areas[i] == RC_WALKABLE_AREA ? kWalkFlag : 0;
@@ -356,11 +405,36 @@ struct NavMesh::Impl {
 
         unsigned char* data = nullptr;
         int size = 0;
-        if (!dtCreateNavMeshData(&params, &data, &size)) return fail(tx, tz, "tile data");
-        if (dtStatusFailed(mesh->addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) {
-            dtFree(data);
-            return fail(tx, tz, "tile insertion");
+        if (!dtCreateNavMeshData(&params, &data, &size)) return fail("tile data");
+        out.data.reset(data);
+        out.size = size;
+        return done();
+    }
+
+    // Puts a built tile into the mesh in place of the old one and reports what went wrong.
+    void place(BuiltTile& tile) {
+        removeTile(tile.tx, tile.tz);
+        for (const BuildContext::Line& line : tile.log) {
+            if (line.category == RC_LOG_ERROR) Log::error(line.text);
+            else Log::warning(line.text);
         }
+        if (!tile.failedAt.empty()) return fail(tile.tx, tile.tz, tile.failedAt);
+        if (!tile.data) return;
+        if (dtStatusFailed(mesh->addTile(tile.data.get(), tile.size, DT_TILE_FREE_DATA, 0, nullptr)))
+            return fail(tile.tx, tile.tz, "tile insertion");
+        tile.data.release();  // the mesh frees it
+    }
+
+    // Builds the tiles (tz, tx) on the workers and puts them into the mesh in the given order, so
+    // the mesh is the same however many workers there are.
+    void buildTiles(const std::vector<std::pair<int, int>>& tiles) {
+        std::vector<BuiltTile> built(tiles.size());
+        if (work.size() < static_cast<size_t>(pool->workers())) work.resize(static_cast<size_t>(pool->workers()));
+        pool->run(static_cast<int>(tiles.size()), [&](int i, int worker) {
+            built[static_cast<size_t>(i)] = buildTile(tiles[static_cast<size_t>(i)].second,
+                                                      tiles[static_cast<size_t>(i)].first, work[static_cast<size_t>(worker)]);
+        });
+        for (BuiltTile& tile : built) place(tile);
     }
 
     void fail(int tx, int tz, std::string_view stage) {
@@ -442,8 +516,10 @@ bool NavMesh::build(const NavBuildInput& input) {
         return false;
     }
 
+    std::vector<std::pair<int, int>> tiles;
     for (int tz = 0; tz < m.tilesZ; ++tz)
-        for (int tx = 0; tx < m.tilesX; ++tx) m.buildTile(tx, tz);
+        for (int tx = 0; tx < m.tilesX; ++tx) tiles.emplace_back(tz, tx);
+    m.buildTiles(tiles);
     return true;
 }
 
@@ -476,9 +552,23 @@ int NavMesh::rebuild(const NavBuildInput& input) {
         for (int tz = z0; tz <= z1; ++tz)
             for (int tx = x0; tx <= x1; ++tx) tiles.emplace(tz, tx);
     }
-    for (const auto& [tz, tx] : tiles) m.buildTile(tx, tz);
+    m.buildTiles({tiles.begin(), tiles.end()});
     return static_cast<int>(tiles.size());
 }
+
+void NavMesh::setBuildWorkers(int workers) { impl_->pool = std::make_unique<WorkerPool>(workers); }
+
+int NavMesh::buildWorkers() const { return impl_->pool->workers(); }
+
+std::vector<unsigned char> NavMesh::tileData(int tx, int tz) const {
+    const dtNavMesh* mesh = impl_->mesh.get();
+    if (!mesh) return {};
+    const dtMeshTile* tile = mesh->getTileAt(tx, tz, 0);
+    if (!tile || !tile->header || !tile->data) return {};
+    return {tile->data, tile->data + tile->dataSize};
+}
+
+const dtNavMesh* NavMesh::detourMesh() const { return impl_->mesh.get(); }
 
 bool NavMesh::empty() const { return tileCount() == 0; }
 

@@ -7,10 +7,13 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/nav/NavGeometry.h"
 #include "engine/nav/NavPath.h"
+
+class dtNavMesh;
 
 namespace eng {
 
@@ -45,6 +48,14 @@ public:
     int rebuild(const NavBuildInput& input);
     void clear();
 
+    /// Threads that build tiles, the caller included (1: one tile after another on the caller).
+    /// The mesh comes out the same for any count; by default the machine's threads, at most 16.
+    void setBuildWorkers(int workers);
+    int buildWorkers() const;
+    /// The data of tile (tx, tz) as the mesh holds it, links included, for comparing two builds;
+    /// empty when the tile has no polygons.
+    std::vector<unsigned char> tileData(int tx, int tz) const;
+
     bool empty() const;
     // Tiles along x and z, and the world point where tile (0, 0) begins.
     glm::ivec2 tileGrid() const;
@@ -53,6 +64,10 @@ public:
     int tileCount() const;
     // Each polygon of the mesh as its world-space outline, for drawing the mesh.
     void forEachPolygon(const std::function<void(std::span<const glm::vec3>)>& fn) const;
+
+    /// The navigation library's own mesh, for measuring against the library's bare queries; null
+    /// when there is no mesh. Valid until the next build, rebuild or clear.
+    const dtNavMesh* detourMesh() const;
 
     // The mesh point nearest to p, if one lies within Euclidean distance maxDistance.
     std::optional<NavHit> samplePosition(glm::vec3 p, float maxDistance) const;

@@ -45,7 +45,7 @@ Object* RaycastHit2D::object() const {
     return c ? &c->object() : nullptr;
 }
 
-Physics::Physics() {
+Physics::Physics() : serial_(Engine::nextSerial()) {
     loopStep_ = Loop::instance().addStep(Phase::Physics, kStepOrder, [this] { step(Time::fixedDeltaTime()); });
 }
 
@@ -80,7 +80,10 @@ void Physics::addCollider(Collider& c) {
     if (registered(c)) return;
     c.body_ = nearestBody(c);
     c.id_ = world_.add(describe(c));
-    if (byId_.size() <= c.id_) byId_.resize(c.id_ + 1, nullptr);
+    if (byId_.size() <= c.id_) {
+        byId_.resize(c.id_ + 1, nullptr);
+        colliderGen_.resize(c.id_ + 1, 0);
+    }
     byId_[c.id_] = &c;
     if (c.isTrigger_) triggers_.push_back(c.id_);
     c.listIndex_ = watches_.size();
@@ -96,6 +99,7 @@ void Physics::removeCollider(Collider& c) {
     const ColliderId id = c.id_;
     world_.remove(id);
     byId_[id] = nullptr;
+    ++colliderGen_[id];
     std::erase(triggers_, id);
     watches_[c.listIndex_] = watches_.back();
     watches_[c.listIndex_].collider->listIndex_ = c.listIndex_;
@@ -125,7 +129,8 @@ void Physics::addBody(Rigidbody& rb) {
         rb.slot_ = int32_t(bodies_.size());
         bodies_.emplace_back();
     }
-    bodies_[rb.slot_] = Body{&rb, {}};
+    bodies_[rb.slot_].rb = &rb;
+    bodies_[rb.slot_].colliders.clear();
     ++bodyEpoch_;
     bodyListsDirty_ = true;
 }
@@ -135,7 +140,9 @@ void Physics::removeBody(Rigidbody& rb) {
         rb.slot_ = -1;
         return;
     }
-    bodies_[rb.slot_] = Body{};
+    bodies_[rb.slot_].rb = nullptr;
+    bodies_[rb.slot_].colliders.clear();
+    ++bodies_[rb.slot_].generation;
     freeBodies_.push_back(rb.slot_);
     rb.slot_ = -1;
     ++bodyEpoch_;
@@ -197,23 +204,33 @@ void Physics::forEachStatic(LayerMask mask, const std::function<void(Collider&, 
 // ---- queries ----
 
 RaycastHit Physics::makeHit(const RayHit& h) const {
-    Collider* c = byId_[h.collider];
-    RaycastHit hit;
-    hit.point = h.point;
-    hit.normal = h.normal;
-    hit.distance = h.distance;
-    hit.collider = Handle<Collider>(c);
-    if (c->body_) hit.rigidbody = Handle<Rigidbody>(c->body_);
-    hit.layer = world_.desc(h.collider).layer;
-    return hit;
+    // From the store's own record, which the walk just read: the collider itself stays untouched.
+    const ColliderDesc& d = world_.desc(h.collider);
+    const HitRef<Rigidbody> body =
+        d.body >= 0 ? HitRef<Rigidbody>(uint32_t(d.body), bodies_[size_t(d.body)].generation, serial_) : HitRef<Rigidbody>();
+    return RaycastHit{h.point, h.normal, h.distance, colliderRef(h.collider), body, d.layer};
 }
 
 std::optional<RaycastHit> Physics::raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, LayerMask mask) {
     Physics& p = instance();
     p.sync();
-    const auto h = p.world_.raycast(origin, direction, maxDistance, mask);
-    if (!h) return std::nullopt;
-    return p.makeHit(*h);
+    RayHit h;
+    if (!p.world_.raycastInto(origin, direction, maxDistance, mask, h)) return std::nullopt;
+    return p.makeHit(h);
+}
+
+void Physics::raycastFan(glm::vec3 origin, std::span<const glm::vec3> directions, float maxDistance, LayerMask mask,
+                         std::vector<std::optional<RaycastHit>>& hits) {
+    Physics& p = instance();
+    p.sync();
+    hits.resize(directions.size());
+    RayHit h;
+    for (size_t i = 0; i < directions.size(); ++i) {
+        if (p.world_.raycastInto(origin, directions[i], maxDistance, mask, h))
+            hits[i].emplace(p.makeHit(h));
+        else
+            hits[i].reset();
+    }
 }
 
 std::vector<RaycastHit> Physics::raycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance,

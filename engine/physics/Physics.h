@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -22,23 +23,55 @@ namespace eng {
 class Object;
 class Transform;
 
+// A query hit's weak reference to its collider, or to that collider's body: a slot and generation
+// in the physics service, turned into the component only when asked, so a hit costs no life token.
+// Reads as none once the target left the service, or the service was torn down.
+template <class T>
+class HitRef {
+public:
+    HitRef() = default;
+    HitRef(std::nullptr_t) {}
+
+    /// The target, or nullptr once it is gone.
+    T* get() const;
+    explicit operator bool() const { return get() != nullptr; }
+    T* operator->() const { return &deref(); }
+    T& operator*() const { return deref(); }
+    operator Handle<T>() const { return Handle<T>(get()); }
+    friend bool operator==(const HitRef& a, const HitRef& b) { return a.get() == b.get(); }
+    friend bool operator==(const HitRef& a, std::nullptr_t) { return a.get() == nullptr; }
+
+private:
+    friend class Physics;
+    HitRef(uint32_t slot, uint32_t generation, uint32_t serial) : slot_(slot), generation_(generation), serial_(serial) {}
+    T& deref() const {
+        T* t = get();
+        if (!t) throw MissingReference();
+        return *t;
+    }
+
+    uint32_t slot_ = ~0u;
+    uint32_t generation_ = 0;
+    uint32_t serial_ = 0;  // of the service that made it
+};
+
 struct RaycastHit {
-    glm::vec3 point{0.0f};
-    glm::vec3 normal{0.0f};
-    float distance = 0.0f;  // along the ray; for a sphere cast the travel of its centre
-    Handle<Collider> collider;
-    Handle<Rigidbody> rigidbody;  // the collider's body, if any
-    int layer = 0;                // of the collider's object
+    glm::vec3 point;
+    glm::vec3 normal;
+    float distance;  // along the ray; for a sphere cast the travel of its centre
+    HitRef<Collider> collider;
+    HitRef<Rigidbody> rigidbody;  // the collider's body when cast, if any
+    int layer;                    // of the collider's object
     Object* object() const;
 };
 
 struct RaycastHit2D {
-    glm::vec2 point{0.0f};
-    glm::vec2 normal{0.0f};
-    float distance = 0.0f;
-    Handle<Collider> collider;
-    Handle<Rigidbody> rigidbody;
-    int layer = 0;
+    glm::vec2 point;
+    glm::vec2 normal;
+    float distance;
+    HitRef<Collider> collider;
+    HitRef<Rigidbody> rigidbody;
+    int layer;
     Object* object() const;
 };
 
@@ -63,6 +96,10 @@ public:
     static std::vector<Handle<Collider>> overlapSphere(glm::vec3 center, float radius,
                                                        LayerMask mask = kDefaultRaycastLayers);
     static bool checkSphere(glm::vec3 center, float radius, LayerMask mask = kDefaultRaycastLayers);
+    /// The closest hit of each ray from one origin, one entry per direction in hits (resized to
+    /// match): the same answers as raycast, with the store brought in step once for the batch.
+    static void raycastFan(glm::vec3 origin, std::span<const glm::vec3> directions, float maxDistance, LayerMask mask,
+                           std::vector<std::optional<RaycastHit>>& hits);
     static std::optional<RaycastHit2D> raycast2D(glm::vec2 origin, glm::vec2 direction, float maxDistance = kInfinity,
                                                  LayerMask mask = kDefaultRaycastLayers);
 
@@ -72,6 +109,14 @@ public:
     // The store, brought in step with the transforms; colliders by store id.
     const PhysicsWorld& world();
     Collider* collider(ColliderId id) const { return id < byId_.size() ? byId_[id] : nullptr; }
+    // What hit references resolve to: the collider or body in a slot, if it is still that one.
+    Collider* colliderAt(uint32_t id, uint32_t generation, uint32_t serial) const {
+        return serial == serial_ && id < byId_.size() && colliderGen_[id] == generation ? byId_[id] : nullptr;
+    }
+    Rigidbody* bodyAt(uint32_t slot, uint32_t generation, uint32_t serial) const {
+        return serial == serial_ && slot < bodies_.size() && bodies_[slot].generation == generation ? bodies_[slot].rb
+                                                                                                     : nullptr;
+    }
     // Static colliders (no body; enabled, not triggers, 3D) on layers of the mask, with world shapes.
     void forEachStatic(LayerMask mask, const std::function<void(Collider&, const Shape&)>& fn);
 
@@ -91,6 +136,7 @@ private:
     struct Body {
         Rigidbody* rb = nullptr;
         std::vector<ColliderId> colliders;
+        uint32_t generation = 0;  // moves on when the slot is freed
     };
     // A live collider with what the store last saw of its placement.
     struct Watch {
@@ -125,11 +171,14 @@ private:
     void pushOut();
     void updateTriggers();
     RaycastHit makeHit(const RayHit& h) const;
+    HitRef<Collider> colliderRef(ColliderId id) const { return {id, colliderGen_[id], serial_}; }
 
     PhysicsWorld world_;
     std::vector<Watch> watches_;        // live colliders
     std::vector<ColliderId> triggers_;  // the live triggers among them
     std::vector<Collider*> byId_;       // store id -> collider
+    std::vector<uint32_t> colliderGen_;  // store id -> moves on when the id is freed
+    uint32_t serial_;                    // tells this service from earlier ones
     std::vector<Body> bodies_;          // by slot; rb null for a free slot
     std::vector<int32_t> freeBodies_;
     bool bodyListsDirty_ = true;
@@ -141,5 +190,17 @@ private:
     int loopStep_ = -1;
     std::vector<ColliderId> scratch_;
 };
+
+template <>
+inline Collider* HitRef<Collider>::get() const {
+    const Physics* p = Engine::find<Physics>();
+    return p ? p->colliderAt(slot_, generation_, serial_) : nullptr;
+}
+
+template <>
+inline Rigidbody* HitRef<Rigidbody>::get() const {
+    const Physics* p = Engine::find<Physics>();
+    return p ? p->bodyAt(slot_, generation_, serial_) : nullptr;
+}
 
 } // namespace eng

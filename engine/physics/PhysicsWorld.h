@@ -46,8 +46,10 @@ struct RayHit2D {
 
 class PhysicsWorld {
 public:
-    // Grid cells are cellSize wide and cellHeight tall (levels are flat: few shapes stack up).
-    explicit PhysicsWorld(float cellSize = 1.0f, float cellHeight = 2.0f) : cellSize_(cellSize), cellHeight_(cellHeight) {}
+    // Grid cells are cellSize wide and cellHeight tall (levels are flat: few shapes stack up). Two
+    // metres wide: a cone's long rays through open rooms take half the steps of one-metre cells,
+    // while a one-cell corridor still holds few shapes per cell.
+    explicit PhysicsWorld(float cellSize = 2.0f, float cellHeight = 2.0f) : cellSize_(cellSize), cellHeight_(cellHeight) {}
 
     ColliderId add(const ColliderDesc& desc);
     void remove(ColliderId id);
@@ -66,6 +68,11 @@ public:
     // Closest hit of the ray (direction normalised here; a zero direction hits nothing).
     std::optional<RayHit> raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance = kInfinity,
                                   LayerMask mask = kDefaultRaycastLayers) const;
+    // The same into out, false (out untouched) on no hit: nothing is built for a miss.
+    bool raycastInto(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, LayerMask mask,
+                     RayHit& out) const {
+        return closestRay(origin, direction, maxDistance, mask, false, out);
+    }
     // One hit per collider along the ray, nearest first.
     std::vector<RayHit> raycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance = kInfinity,
                                    LayerMask mask = kDefaultRaycastLayers) const;

@@ -260,6 +260,17 @@ void Scene::destroyImmediate(Component& c) {
     if (safeToFree()) collectGarbage();
 }
 
+void Scene::destroyChildrenImmediate(Object& o) {
+    if (o.dead_) return;
+    // Taken out whole: each child's detach then finds nothing to shift. Children that the hooks
+    // add meanwhile stay.
+    std::vector<std::unique_ptr<Object>> doomed = std::move(o.children_);
+    o.children_.clear();
+    for (const auto& child : doomed) destroyNow(*child);
+    for (auto& child : doomed) deadObjects_.push_back(std::move(child));
+    if (safeToFree()) collectGarbage();
+}
+
 void Scene::destroyPass() {
     inDestroyPass_ = true;
     const float now = Time::time();

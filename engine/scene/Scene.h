@@ -42,6 +42,9 @@ public:
     // Disable and destroy hooks and detach now.
     void destroyImmediate(Object& o);
     void destroyImmediate(Component& c);
+    // Every child of o destroyed now, first to last, as destroyImmediate does each; they leave o
+    // at once and are freed together, so clearing n children costs O(n) rather than O(n * scene).
+    void destroyChildrenImmediate(Object& o);
 
     // A copy of the tree under `parent`: local placement kept, or the world pose set.
     Object& instantiate(const Object& original, Object* parent = nullptr);
@@ -146,6 +149,7 @@ inline void destroy(Object& o, float seconds = 0.0f) { Scene::instance().destroy
 inline void destroy(Component& c, float seconds = 0.0f) { Scene::instance().destroy(c, seconds); }
 inline void destroyImmediate(Object& o) { Scene::instance().destroyImmediate(o); }
 inline void destroyImmediate(Component& c) { Scene::instance().destroyImmediate(c); }
+inline void destroyChildrenImmediate(Object& o) { Scene::instance().destroyChildrenImmediate(o); }
 inline Object& instantiate(const Object& t, Object* parent = nullptr) { return Scene::instance().instantiate(t, parent); }
 inline Object& instantiate(const Object& t, glm::vec3 position, glm::quat rotation, Object* parent = nullptr) {
     return Scene::instance().instantiate(t, position, rotation, parent);

@@ -166,12 +166,7 @@ std::optional<LevelGenerator::SettingsError> LevelGenerator::FindSettingsError()
 
 void LevelGenerator::ClearHolders() {
     for (const auto* holder : {&wallsHolder, &roomsHolder, &environmentHolder}) {
-        eng::Object* o = holder->get();
-        if (!o) continue;
-        std::vector<eng::Handle<eng::Object>> children;
-        for (const auto& child : o->children()) children.emplace_back(*child);
-        for (const auto& child : children)
-            if (eng::Object* c = child.get()) eng::destroyImmediate(*c);
+        if (eng::Object* o = holder->get()) eng::destroyChildrenImmediate(*o);
     }
     entryElevator = nullptr;
     exitElevator = nullptr;

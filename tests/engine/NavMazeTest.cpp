@@ -50,3 +50,42 @@ TEST_F(NavMazeTest, PathsJoinCellsWithoutCuttingThroughWallsOrGlass) {
     // The maze has loops, so a few panes cut off little; most paths still arrive.
     EXPECT_GT(complete, 150);
 }
+
+// Tiles built side by side on the workers make the same mesh, byte for byte and tile by tile, as
+// tiles built one after another, for a full build and for a rebuild of the tiles a wall reaches.
+TEST_F(NavMazeTest, ParallelBuildMatchesTheSerialBuildTileByTile) {
+    const Maze maze;
+    PhysicsWorld world;
+    maze.addTo(world);
+    const auto full = gatherNavInput(world, 1 << Maze::kFloorLayer, 1 << Maze::kWallLayer);
+    auto opened = full;
+    opened.obstacles.erase(opened.obstacles.begin() + std::ptrdiff_t(opened.obstacles.size() / 2));
+
+    auto meshFrom = [&](int workers) {
+        NavMesh nav;
+        nav.setBuildWorkers(workers);
+        EXPECT_EQ(nav.buildWorkers(), workers);
+        EXPECT_TRUE(nav.build(full));
+        std::vector<std::vector<unsigned char>> tiles;
+        const auto grid = nav.tileGrid();
+        auto snapshot = [&] {
+            for (int tz = 0; tz < grid.y; ++tz)
+                for (int tx = 0; tx < grid.x; ++tx) tiles.push_back(nav.tileData(tx, tz));
+        };
+        snapshot();
+        EXPECT_GT(nav.rebuild(opened), 0);
+        snapshot();
+        EXPECT_GT(nav.rebuild(full), 0);
+        snapshot();
+        return tiles;
+    };
+    const auto serial = meshFrom(1);
+    size_t filled = 0;
+    for (const auto& t : serial) filled += !t.empty();
+    ASSERT_GT(filled, serial.size() / 2);
+    for (int workers : {2, 4, 7}) {
+        const auto parallel = meshFrom(workers);
+        ASSERT_EQ(parallel.size(), serial.size());
+        for (size_t i = 0; i < serial.size(); ++i) EXPECT_EQ(parallel[i], serial[i]) << workers << " workers, tile " << i;
+    }
+}

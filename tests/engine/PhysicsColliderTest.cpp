@@ -171,6 +171,68 @@ TEST_F(PhysicsColliderTest, HitNamesColliderObjectLayerAndNearestBodyUpward) {
     EXPECT_EQ(hit->object(), nullptr);
 }
 
+// A hit names its collider and body by slot: once either leaves, the hit reads none, even when a new
+// collider or body takes the same slot, and nothing from an engine that was reset resolves.
+TEST_F(PhysicsColliderTest, HitReferencesReadNoneOnceTheirTargetIsGoneEvenWhenItsSlotIsReused) {
+    Object& carrier = createObject("carrier");
+    carrier.addComponent<Rigidbody>().setIsKinematic(true);
+    Object& part = box("part", {5, 0, 0}, {1, 1, 1});
+    part.setParent(&carrier);
+    const auto hit = Physics::raycast({0, 0, 0}, {1, 0, 0});
+    ASSERT_TRUE(hit);
+    ASSERT_TRUE(hit->rigidbody);
+    EXPECT_EQ(&hit->collider->object(), &part);
+    const Handle<Collider> asHandle = hit->collider;
+    EXPECT_EQ(asHandle.get(), part.getComponent<BoxCollider>());
+
+    Scene::instance().destroyImmediate(*carrier.getComponent<Rigidbody>());
+    EXPECT_TRUE(hit->collider);
+    EXPECT_FALSE(hit->rigidbody) << "the body left";
+    carrier.addComponent<Rigidbody>().setIsKinematic(true);  // takes the freed body slot
+    EXPECT_FALSE(hit->rigidbody);
+
+    Scene::instance().destroyImmediate(part);
+    EXPECT_FALSE(hit->collider);
+    Object& next = box("next", {5, 0, 0}, {1, 1, 1});  // takes the freed store id
+    const auto again = Physics::raycast({0, 0, 0}, {1, 0, 0});
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->object(), &next);
+    EXPECT_FALSE(hit->collider);
+    EXPECT_EQ(hit->object(), nullptr);
+    EXPECT_THROW((void)hit->collider->object(), MissingReference);
+
+    Engine::reset();
+    box("after reset", {5, 0, 0}, {1, 1, 1});
+    ASSERT_TRUE(Physics::raycast({0, 0, 0}, {1, 0, 0}));
+    EXPECT_FALSE(again->collider);
+}
+
+// A fan cast answers each direction as a single cast does.
+TEST_F(PhysicsColliderTest, FanCastMatchesSingleCasts) {
+    box("near", {3, 0, 0}, {1, 1, 1});
+    box("far", {0, 0, 6}, {2, 2, 2});
+    Object& body = box("body", {-4, 0, 0}, {1, 1, 1});
+    body.addComponent<Rigidbody>().setIsKinematic(true);
+    const std::vector<glm::vec3> dirs = {{1, 0, 0}, {0, 0, 1}, {-1, 0, 0}, {0, 1, 0}, {0.6f, 0, 0.8f}, {0, 0, 0}};
+    std::vector<std::optional<RaycastHit>> hits(1);
+    Physics::raycastFan({0, 0, 0}, dirs, 20.0f, kDefaultRaycastLayers, hits);
+    ASSERT_EQ(hits.size(), dirs.size());
+    int found = 0;
+    for (size_t i = 0; i < dirs.size(); ++i) {
+        const auto one = Physics::raycast({0, 0, 0}, dirs[i], 20.0f);
+        ASSERT_EQ(hits[i].has_value(), one.has_value()) << i;
+        if (!one) continue;
+        ++found;
+        EXPECT_EQ(hits[i]->distance, one->distance) << i;
+        EXPECT_EQ(hits[i]->point, one->point) << i;
+        EXPECT_EQ(hits[i]->normal, one->normal) << i;
+        EXPECT_EQ(hits[i]->object(), one->object()) << i;
+        EXPECT_EQ(hits[i]->rigidbody.get(), one->rigidbody.get()) << i;
+        EXPECT_EQ(hits[i]->layer, one->layer) << i;
+    }
+    EXPECT_EQ(found, 3);
+}
+
 TEST_F(PhysicsColliderTest, PlaneCollidersAnswerOnlyPlaneRays) {
     Object& flat = createObject("flat");
     flat.transform().setPosition({5, 0, 0});

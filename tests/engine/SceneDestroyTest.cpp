@@ -89,6 +89,45 @@ TEST_F(SceneDestroyTest, DestroyImmediateDetachesAtOnce) {
     EXPECT_EQ(findObjectOfType<Recorder>(true), nullptr);
 }
 
+// Clearing a holder: every child (and its own children) goes at once, first to last, each with
+// its hooks; a child that a sibling's hook destroys goes once; children that a hook adds stay.
+TEST_F(SceneDestroyTest, DestroyChildrenImmediateClearsTheHolderInOrder) {
+    Object& holder = createObject("H");
+    holder.addComponent<Recorder>();
+    std::vector<Handle<Object>> kids;
+    for (const char* name : {"A", "B", "C"}) {
+        Object& k = createObject(name);
+        k.setParent(&holder);
+        k.addComponent<Recorder>();
+        kids.emplace_back(k);
+    }
+    Object& grandchild = createObject("A1");
+    grandchild.setParent(kids[0].get());
+    grandchild.addComponent<Recorder>();
+    kids.emplace_back(grandchild);
+    // B's destroy hook destroys C at once and adds a new child to the holder.
+    class Meddler : public Component {
+    public:
+        Handle<Object> victim, holder;
+        void onDestroy() override {
+            if (victim) destroyImmediate(*victim);
+            createObject("D").setParent(holder.get());
+        }
+    };
+    Meddler& m = kids[1]->addComponent<Meddler>();
+    m.victim = kids[2];
+    m.holder = holder;
+    take();
+
+    destroyChildrenImmediate(holder);
+    EXPECT_EQ(take(), (Lines{"A.disable", "A1.disable", "A.destroy", "A1.destroy", "B.disable", "B.destroy",
+                             "C.disable", "C.destroy"}));
+    for (const auto& k : kids) EXPECT_FALSE(k);
+    ASSERT_EQ(holder.childCount(), 1u);
+    EXPECT_EQ(holder.children().front()->name(), "D");
+    EXPECT_EQ(findObjectsOfType<Recorder>().size(), 1u) << "the holder's own stays";
+}
+
 TEST_F(SceneDestroyTest, DelayedDestroyCountsGameTime) {
     Object& a = createObject("A");
     Handle<Object> h(a);
