@@ -20,6 +20,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <glm/gtc/type_precision.hpp>
 #include <glm/vec4.hpp>
 #include <nlohmann/json.hpp>
 
@@ -52,8 +53,12 @@ struct ReadContext {
     std::function<Object*(std::string_view ref)> resolveObject;
 };
 
+class Transform;
+
 namespace detail {
 Component* findComponentIn(Object& object, bool (*matches)(Component&));
+// The object's transform as a handle.
+Handle<Transform> transformHandleOf(Object& object);
 template <class T>
 bool componentIs(Component& c) {
     if constexpr (std::is_same_v<T, Component>)
@@ -140,6 +145,14 @@ private:
             std::array<int, 2> v{};
             read(j, v, field);
             out = glm::ivec2(v[0], v[1]);
+        } else if constexpr (std::is_same_v<F, glm::u8vec4>) {
+            std::array<uint8_t, 4> v{};
+            read(j, v, field);
+            out = glm::u8vec4(v[0], v[1], v[2], v[3]);
+        } else if constexpr (IsSharedPtr<F>::value) {
+            // Shared run-time objects (materials) are not designer data: only null is accepted.
+            if (!j.is_null()) fail(field, "only null can be given here");
+            out.reset();
         } else if constexpr (std::is_same_v<F, glm::quat>) {
             glm::vec3 e{};
             readFloats(j, &e.x, 3, field);  // Euler angles in degrees
@@ -229,6 +242,8 @@ private:
         if (!target) fail(field, "unknown reference '" + ref + "'");
         if constexpr (std::is_same_v<T, Object>) {
             out = Handle<T>(target);
+        } else if constexpr (std::is_same_v<T, Transform>) {
+            out = detail::transformHandleOf(*target);
         } else {
             Component* c = detail::findComponentIn(*target, &detail::componentIs<T>);
             if (!c) fail(field, "'" + ref + "' has no component of the field's type");
