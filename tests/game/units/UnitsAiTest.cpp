@@ -1,3 +1,4 @@
+#include "engine/nav/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "game/fov/DetectableObject.h"
 #include "game/fov/MainFOVGenerator.h"
@@ -88,4 +89,30 @@ TEST_F(UnitsTest, DestroyedGuardReleasesItsLookMarker) {
     eng::destroy(g.object());  // as a floor rebuild does: the state is not closed
     frames(2);
     EXPECT_FALSE(markerObject);
+}
+
+TEST_F(UnitsTest, PatrollingGuardWalksNavigationPathsBetweenRoomsAndNeverThroughTheWall) {
+    // Two rooms split by a wall across z = 10 from x = 0 to 14; the way round is at x > 14.
+    eng::NavBuildInput in;
+    in.walkable.push_back(eng::NavBox{{10, -0.1f, 10}, glm::identity<glm::quat>(), {10, 0.1f, 10}});
+    for (int x = 0; x < 14; ++x) {
+        in.obstacles.push_back(eng::NavBox{{x + 0.5f, 1.0f, 10.0f}, glm::identity<glm::quat>(), {0.5f, 1.0f, 0.2f}});
+    }
+    ASSERT_TRUE(eng::Engine::get<eng::NavMesh>().build(in));
+    Wall({7, 1, 10}, {14, 2, 0.4f});
+    field->rooms = {eng::Bounds({5, 0, 4}, {8, 1, 6}), eng::Bounds({5, 0, 16}, {8, 1, 6})};
+    game::Unit& g = Spawn(false, {4, 0, 4}, 0);
+    auto ai = Ai(g);
+    bool usedPath = false, crossed = false, inWall = false;
+    for (int i = 0; i < 60 * 120; ++i) {
+        frames(1);
+        const glm::vec3 p = g.transform().position();
+        usedPath |= ai->navState == game::AIBehaviourState::NavigateState::NavPath;
+        crossed |= p.z > 11;
+        // Sliding along the face is fine; the pivot inside the 0.4 m wall is not.
+        inWall |= p.x < 13.95f && std::abs(p.z - 10.0f) < 0.15f;
+    }
+    EXPECT_TRUE(usedPath);
+    EXPECT_TRUE(crossed) << "both rooms patrolled";
+    EXPECT_FALSE(inWall);
 }

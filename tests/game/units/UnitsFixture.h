@@ -39,9 +39,11 @@ public:
     std::vector<float> playerHitDamages;
     int drops = 0;
     int alarms = 0;
+    std::vector<eng::Bounds> rooms;
 
     void awake() override { list = std::make_unique<UnitsList>(eng::Handle<game::ISpyField>(*this)); }
     const UnitsList& units() const override { return *list; }
+    std::vector<eng::Bounds> RoomsBounds() const override { return rooms; }
     const std::shared_ptr<game::UnitsSetupConfig>& unitsSetup() const override { return setup; }
     void ShowHitInfo(const game::HitInfo& info, glm::vec3, float) override {
         if (info.damage) (info.isPlayer ? playerHitDamages : hitDamages).push_back(*info.damage);
@@ -89,7 +91,7 @@ protected:
                                                             nullptr, nullptr);
         game::Unit& made = eng::instantiate(*prefab, &field->object());
         made.transform().setPosition(at);
-        if (withCone) made.view = eng::Handle<game::MainFOVGenerator>(made.object().addComponent<game::MainFOVGenerator>());
+        if (withCone && !made.view) made.view = eng::Handle<game::MainFOVGenerator>(made.object().addComponent<game::MainFOVGenerator>());
         return field->list->Append(model, made, nullptr, at, eng::euler(0, yaw, 0), false);
     }
 
