@@ -119,3 +119,41 @@ TEST_F(UnitsTest, TargetListsAreNearestFirstAndOtherSideOnly) {
     EXPECT_EQ(found[1], &far);
     EXPECT_TRUE(near.combat->FindTargets(near.transform().position(), 6, nullptr).size() == 1u);
 }
+
+TEST_F(UnitsTest, AFadingOfOneDistanceDealsTheMinimumShareEverywhere) {
+    // Kept as designed: with (a, a) every hit is a tenth.
+    game::Unit& g = Spawn(false, {0, 0, 0}, 0);
+    game::Unit& p = Spawn(true, {0, 0, 3});
+    game::LootWeaponItemConfig::AttackParams gun = *FadingGun();
+    gun.rangeFading = {5, 5};
+    g.combat->AttackProccess(g, p, std::make_shared<const decltype(gun)>(gun), true, false);
+    frames(40);
+    ASSERT_FALSE(field->playerHitDamages.empty());
+    EXPECT_NEAR(field->playerHitDamages.front(), 1.0f, 1e-4f);
+}
+
+TEST_F(UnitsTest, AttackEndsQuietlyWhenTheTargetIsDestroyed) {
+    game::Unit& g = Spawn(false, {0, 0, 0}, 0);
+    game::Unit& p = Spawn(true, {0, 0, 5});
+    g.combat->AttackProccess(g, p, FadingGun(), true, false);
+    frames(2);
+    eng::destroy(p.object());
+    frames(120);
+    EXPECT_FALSE(g.combat->isAttackProccess());
+    EXPECT_EQ(log->count(eng::LogLevel::Error), 0u);
+}
+
+TEST_F(UnitsTest, DeathThrowWithNoBodyAboveHalfHeightSkipsTheImpulse) {
+    game::Unit& g = Spawn(false, {0, 0, 0}, 0);
+    // Every body at 0.4 m, under half the avatar's height (0.65 m at scale 1.3), clear of the floor.
+    for (auto* b : g.avatar->object().getComponentsInChildren<eng::Rigidbody>(true)) {
+        b->transform().setPosition(glm::vec3(b->transform().position().x, 0.4f, b->transform().position().z));
+        b->setUseGravity(false);
+    }
+    g.avatar->EnableRagdoll(true, glm::vec3(1, 0, 0));
+    eng::Loop::instance().step(eng::Time::fixedDeltaTime());
+    for (auto* b : g.avatar->object().getComponentsInChildren<eng::Rigidbody>(true)) {
+        EXPECT_GT(b->velocity().x, 0.0f);
+        EXPECT_NEAR(b->velocity().y, 0.0f, 1e-4f) << "only the sideways throw, no upward impulse";
+    }
+}
