@@ -1,0 +1,50 @@
+#include "game/loot/PregameOfferRefresh.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "engine/core/Random.h"
+#include "game/core/UtilsHelper.h"
+#include "game/loot/LootDropStatic.h"
+
+namespace game {
+
+std::vector<std::shared_ptr<LootOffer>> PregameOfferRefresh::MakeOffers(const std::vector<LootDropOption>& options,
+                                                                        int32_t areaNum, double money) {
+    std::vector<std::shared_ptr<LootOffer>> offers;
+    std::set<std::string> used;
+    for (int slot = 0; slot < kOffers; ++slot) {
+        std::shared_ptr<LootItem> item;
+        float realPrice = 0;
+        for (int draw = 1; draw <= kDraws; ++draw) {
+            float price = 0;
+            auto drawn = LootDropStatic::GetRewardLootFixesCount(options, areaNum, price);
+            const bool affordable = drawn && !used.count(drawn->ItemKey) && price <= money * 1.2;
+            if (affordable || draw == kDraws) {
+                item = std::move(drawn);
+                realPrice = price;
+                break;
+            }
+        }
+        auto offer = std::make_shared<LootOffer>();
+        if (!item || realPrice > money * 4) {
+            offer->isBuyed = true;  // an empty slot
+        } else {
+            used.insert(item->ItemKey);
+            offer->item = std::move(item);
+            offer->price = std::max(5.0f, UtilsHelper::PrettyRound(realPrice * eng::Random::instance().range(1.0f, 2.0f), 10));
+            offer->priceType = LootOffer::PriceType::Money;
+        }
+        offers.push_back(std::move(offer));
+    }
+    // Three offers, equal prices kept in order: an insertion sort (stable_sort's buffer trips the
+    // sanitizer's allocation check on this standard library).
+    for (size_t i = 1; i < offers.size(); ++i)
+        for (size_t j = i; j > 0 && offers[j]->price < offers[j - 1]->price; --j) std::swap(offers[j], offers[j - 1]);
+    if (std::all_of(offers.begin(), offers.end(), [](const auto& o) { return !o->item; })) offers.clear();
+    return offers;
+}
+
+} // namespace game
