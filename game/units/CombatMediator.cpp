@@ -228,7 +228,8 @@ void CombatMediator::AttackProccess(Unit& self, Unit& target, ParamsPtr param, b
         c._lookPoint = nullptr;
         c.SetActiveToWeaponTrail(false);
     });
-    eng::spawn(AttackRoutine(selfHandle, eng::Handle<Unit>(target), std::move(param), isRange, nonChangeWeapon));
+    const eng::Handle<Unit> targetHandle(target);
+    eng::spawn(AttackRoutine(selfHandle, targetHandle, param, isRange, nonChangeWeapon));
 }
 
 void CombatMediator::SetActiveToWeaponTrail(bool on) {
