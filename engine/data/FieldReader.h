@@ -21,6 +21,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <glm/gtc/type_precision.hpp>
 #include <glm/vec4.hpp>
 #include <glm/ext/vector_uint4_sized.hpp>
 #include <nlohmann/json.hpp>
@@ -57,8 +58,12 @@ struct ReadContext {
     std::function<Object*(std::string_view ref)> resolveObject;
 };
 
+class Transform;
+
 namespace detail {
 Component* findComponentIn(Object& object, bool (*matches)(Component&));
+// The object's transform as a handle.
+Handle<Transform> transformHandleOf(Object& object);
 template <class T>
 bool componentIs(Component& c) {
     if constexpr (std::is_same_v<T, Component>)
@@ -145,18 +150,29 @@ private:
             std::array<int, 2> v{};
             read(j, v, field);
             out = glm::ivec2(v[0], v[1]);
+        } else if constexpr (std::is_same_v<F, glm::u8vec4>) {
+            // Bytes as a list, or a colour.
+            if (j.is_array()) {
+                std::array<uint8_t, 4> v{};
+                read(j, v, field);
+                out = glm::u8vec4(v[0], v[1], v[2], v[3]);
+            } else {
+                Color c;
+                readColor(j, c, field);
+                out = glm::u8vec4(toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a));
+            }
+        } else if constexpr (std::is_same_v<F, std::shared_ptr<Material>>) {
+            readMaterial(j, out, field);
+        } else if constexpr (IsSharedPtr<F>::value) {
+            // Other shared run-time objects are not designer data: only null is accepted.
+            if (!j.is_null()) fail(field, "only null can be given here");
+            out.reset();
         } else if constexpr (std::is_same_v<F, glm::quat>) {
             glm::vec3 e{};
             readFloats(j, &e.x, 3, field);  // Euler angles in degrees
             out = euler(e.x, e.y, e.z);
         } else if constexpr (std::is_same_v<F, Color>) {
             readColor(j, out, field);
-        } else if constexpr (std::is_same_v<F, glm::u8vec4>) {
-            Color c;
-            readColor(j, c, field);
-            out = glm::u8vec4(toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a));
-        } else if constexpr (std::is_same_v<F, std::shared_ptr<Material>>) {
-            readMaterial(j, out, field);
         } else if constexpr (IsHandle<F>::value) {
             readHandle(j, out, field);
         } else if constexpr (IsOptional<F>::value) {
@@ -251,7 +267,7 @@ private:
         if constexpr (std::is_same_v<T, Object>) {
             out = Handle<T>(target);
         } else if constexpr (std::is_same_v<T, Transform>) {
-            out = Handle<T>(transformOf(*target));
+            out = detail::transformHandleOf(*target);
         } else {
             Component* c = detail::findComponentIn(*target, &detail::componentIs<T>);
             if (!c) fail(field, "'" + ref + "' has no component of the field's type");

@@ -213,6 +213,7 @@ RaycastHit Physics::makeHit(const RayHit& h) const {
 
 std::optional<RaycastHit> Physics::raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, LayerMask mask) {
     Physics& p = instance();
+    ++p.queryCounts_.raycasts;
     p.sync();
     RayHit h;
     if (!p.world_.raycastInto(origin, direction, maxDistance, mask, h)) return std::nullopt;
@@ -236,6 +237,7 @@ void Physics::raycastFan(glm::vec3 origin, std::span<const glm::vec3> directions
 std::vector<RaycastHit> Physics::raycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                             LayerMask mask) {
     Physics& p = instance();
+    ++p.queryCounts_.raycastAlls;
     p.sync();
     std::vector<RaycastHit> out;
     for (const RayHit& h : p.world_.raycastAll(origin, direction, maxDistance, mask)) out.push_back(p.makeHit(h));
@@ -245,6 +247,7 @@ std::vector<RaycastHit> Physics::raycastAll(glm::vec3 origin, glm::vec3 directio
 std::optional<RaycastHit> Physics::sphereCast(glm::vec3 origin, float radius, glm::vec3 direction, float maxDistance,
                                               LayerMask mask) {
     Physics& p = instance();
+    ++p.queryCounts_.sphereCasts;
     p.sync();
     const auto h = p.world_.sphereCast(origin, radius, direction, maxDistance, mask);
     if (!h) return std::nullopt;
@@ -253,6 +256,7 @@ std::optional<RaycastHit> Physics::sphereCast(glm::vec3 origin, float radius, gl
 
 std::vector<Handle<Collider>> Physics::overlapSphere(glm::vec3 center, float radius, LayerMask mask) {
     Physics& p = instance();
+    ++p.queryCounts_.overlaps;
     p.sync();
     std::vector<Handle<Collider>> out;
     for (ColliderId id : p.world_.overlapSphere(center, radius, mask)) out.emplace_back(p.byId_[id]);
@@ -261,6 +265,7 @@ std::vector<Handle<Collider>> Physics::overlapSphere(glm::vec3 center, float rad
 
 bool Physics::checkSphere(glm::vec3 center, float radius, LayerMask mask) {
     Physics& p = instance();
+    ++p.queryCounts_.overlaps;
     p.sync();
     return p.world_.checkSphere(center, radius, mask);
 }
