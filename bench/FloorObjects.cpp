@@ -14,13 +14,13 @@
 #include "engine/scene/Scene.h"
 #include "game/level/BreakableElement.h"
 #include "game/level/CinematicController.h"
-#include "game/level/ISpyField.h"
+#include "game/level/ILevelField.h"
 #include "game/level/LevelAssets.h"
 
 namespace {
 
 // Rebuilds the floor's navigation at once on a break, as the field does on its timer.
-class BenchField : public eng::Component, public game::ISpyField {
+class BenchField : public eng::Component, public game::ILevelField {
 public:
     void CreateAlarmTrigger(glm::vec3, float) override {}
     void OnBreakElement() override {

@@ -8,7 +8,7 @@
 #include "engine/tasks/Tasks.h"
 #include "engine/tween/Tweens.h"
 #include "game/level/ISoundPlayer.h"
-#include "game/level/ISpyField.h"
+#include "game/level/ILevelField.h"
 
 namespace game {
 
@@ -50,7 +50,7 @@ void BreakableElement::Shatter(std::optional<glm::vec3> dir) {
     brokenState.SetState(true);
     if (auto* own = object().getComponent<eng::Collider>()) own->setEnabled(false);
 
-    ISpyField* field = object().getComponentInParent<ISpyField>();
+    ILevelField* field = object().getComponentInParent<ILevelField>();
     if (field)
         field->CreateAlarmTrigger(transform().position(), customAlarmRadius > 0.0f ? customAlarmRadius : kDefaultAlarmRadius);
 

@@ -12,7 +12,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
 #include "game/level/ISoundPlayer.h"
-#include "game/level/ISpyField.h"
+#include "game/level/ILevelField.h"
 #include "game/level/LevelAssets.h"
 #include "game/level/LevelLayers.h"
 #include "support/EngineTest.h"
@@ -21,7 +21,7 @@ namespace leveltest {
 
 // Records what the floor objects report; a break rebuilds the navigation mesh at once (the real
 // field waits for its timer).
-class FieldDouble : public eng::Component, public game::ISpyField {
+class FieldDouble : public eng::Component, public game::ILevelField {
 public:
     std::vector<std::pair<glm::vec3, float>> alarms;
     int breaks = 0;

@@ -1,14 +1,14 @@
 #pragma once
 // The mission field as the floor objects see it: they stand below it in the scene and report
-// breaks, alarms and the end of the floor to it. The mission field implements it; the objects find
-// it among their parents.
+// breaks, alarms and the end of the floor to it. The mission field (a higher folder) implements it;
+// the objects find it among their parents.
 #include <glm/vec3.hpp>
 
 namespace game {
 
-class ISpyField {
+class ILevelField {
 public:
-    virtual ~ISpyField() = default;
+    virtual ~ILevelField() = default;
     // An alarm ring at the position (height 0) alerting the guards within radius.
     virtual void CreateAlarmTrigger(glm::vec3 position, float radius) = 0;
     // A prop broke: the navigation mesh is rebuilt on the field's timer.
