@@ -8,7 +8,7 @@
 #include <random>
 
 #include "game/core/DataSaves.h"
-#include "game/mission/LootSaveData.h"
+#include "game/loot/LootSaveData.h"
 
 using namespace game;
 
