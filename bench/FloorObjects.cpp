@@ -16,17 +16,21 @@
 #include "game/level/CinematicController.h"
 #include "game/level/ILevelField.h"
 #include "game/level/LevelAssets.h"
+#include "game/units/Unit.h"
+#include "game/units/UnitsSetupConfig.h"
 
 namespace {
 
 // Rebuilds the floor's navigation at once on a break, as the field does on its timer.
-class BenchField : public eng::Component, public game::ILevelField {
+class BenchField : public game::ILevelField {
 public:
-    void CreateAlarmTrigger(glm::vec3, float) override {}
+    UnitsList unitList{eng::Handle<ISpyField>(static_cast<ISpyField*>(this), lifeToken())};
+    std::shared_ptr<game::UnitsSetupConfig> setup = std::make_shared<game::UnitsSetupConfig>();
+    const UnitsList& units() const override { return unitList; }
+    const std::shared_ptr<game::UnitsSetupConfig>& unitsSetup() const override { return setup; }
     void OnBreakElement() override {
         if (auto* g = object().getComponentInChildren<game::LevelGenerator>()) g->RebuildNav();
     }
-    void OnFloorComplete() override {}
 };
 
 game::LevelGenerator& generatedFloor(bool withNavigation) {
@@ -67,7 +71,7 @@ void KillCamFrame(benchmark::State& state) {
     int64_t frames = 0;
     for (auto _ : state) {
         (void)cam.Run(p, p + glm::vec3(2, 0, 3), game::CinematicController::AnimType::Default, true, false, false);
-        while (cam.isActive || eng::Time::timeScale() != 1.0f) {
+        while (cam.isActive() || eng::Time::timeScale() != 1.0f) {
             eng::Loop::instance().step(1.0f / 60.0f);
             ++frames;
         }

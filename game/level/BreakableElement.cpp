@@ -7,8 +7,10 @@
 #include "engine/scene/Object.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/tween/Tweens.h"
-#include "game/level/ISoundPlayer.h"
 #include "game/level/ILevelField.h"
+#include "game/level/UsageObject.h"
+#include "game/units/IGoalView.h"
+#include "game/units/IUnitSounds.h"
 
 namespace game {
 
@@ -23,16 +25,26 @@ void BreakableElement::awake() {
     }
 }
 
-bool BreakableElement::MayBreak(float chance) const { return chance > 0.0f; }
+bool BreakableElement::MayBreak(float chance) const {
+    if (chance <= 0.0f) return false;
+    ISpyField* field = object().getComponentInParent<ISpyField>();
+    IGoalView* goal = field ? field->GetGoal(object()) : nullptr;
+    return !goal || !goal->HasFloorGoal() || goal->IsPassed();
+}
+
+void BreakableElement::PlaySound(const std::string& key) const {
+    ISpyField* field = object().getComponentInParent<ISpyField>();
+    if (IUnitSounds* sounds = field ? field->sounds() : nullptr) sounds->Play(key, transform().position());
+}
 
 void BreakableElement::TryToBreak(float chance, std::optional<glm::vec3> dir) {
     if (IsBroken()) return;
     if (MayBreak(chance) && chance > eng::Random::instance().value()) {
         (void)Break(dir);
-        ISoundPlayer::PlayKey(audioBreak);
+        PlaySound(audioBreak);
         return;
     }
-    ISoundPlayer::PlayKey(audioHit);
+    PlaySound(audioHit);
     if (unbrokenHolder) {
         eng::tween::kill(unbrokenHolder, true);
         eng::tween::punch(eng::localPositionOf(unbrokenHolder), dir.value_or(eng::kUp) * 0.15f, 0.5f, 10, 1.0f);
@@ -49,6 +61,7 @@ eng::Task<void> BreakableElement::Break(std::optional<glm::vec3> dir) {
 void BreakableElement::Shatter(std::optional<glm::vec3> dir) {
     brokenState.SetState(true);
     if (auto* own = object().getComponent<eng::Collider>()) own->setEnabled(false);
+    for (auto* usage : object().getComponentsInChildren<UsageObject>(true)) usage->object().setActive(false);
 
     ILevelField* field = object().getComponentInParent<ILevelField>();
     if (field)

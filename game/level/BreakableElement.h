@@ -52,7 +52,9 @@ public:
     }
 
 private:
+    // No goal, basic loot, or a goal already passed: a prop still holding a goal never breaks.
     bool MayBreak(float chance) const;
+    void PlaySound(const std::string& key) const;
     void Shatter(std::optional<glm::vec3> dir);
     eng::Task<void> Settle();
 };

@@ -11,7 +11,10 @@
 #include "engine/math/Vectors.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
 #include "engine/tasks/Tasks.h"
+#include "game/units/ISpyField.h"
+#include "game/units/Unit.h"
 
 namespace game {
 
@@ -26,6 +29,12 @@ constexpr float kWallMargin = 0.05f;
 
 float Range(float a, float b) { return eng::Random::instance().range(a, b); }
 bool Chance(float chance) { return eng::Random::instance().value() < chance; }
+
+// Highlights and HUDs of the mission field's units.
+void SetUnitsMiscs(bool enable) {
+    if (auto* field = eng::findObjectOfType<ISpyField>())
+        for (Unit& unit : field->units()) unit.SetEnableMiscs(enable);
+}
 
 void SetCameraActive(const eng::Handle<eng::Camera>& camera, bool active) {
     if (auto* c = camera.get()) c->object().setActive(active);
@@ -63,24 +72,24 @@ void CinematicController::update() {
 
 void CinematicController::onDestroy() {
     // A scene torn down mid-shot must not leave the game in slow motion.
-    if (!isActive) return;
+    if (!isActive_) return;
     eng::Time::setFixedDeltaTime(initFixesTime);
     eng::Time::setTimeScale(1.0f);
     if (proccessRunning) proccessRunning->Dispose();
 }
 
 void CinematicController::SetCinematicMode(bool enable, bool useSoundEffect) {
-    isActive = enable;
+    isActive_ = enable;
     SetCameraActive(cameraCinematic, enable);
     SetCameraActive(defaultCamera, !enable);
     ICinematicHost* h = host.get();
     if (enable) {
         eng::Time::setFixedDeltaTime(kCinematicFixedStep);
-        if (h) h->SetEnableMiscs(false);
+        SetUnitsMiscs(false);
         if (h && useSoundEffect) h->StartSnapshot(kSlowMoSnapshot, 0.1f);
     } else {
         eng::Time::setFixedDeltaTime(initFixesTime);
-        if (h) h->SetEnableMiscs(true);
+        SetUnitsMiscs(true);
         if (h) h->StopSnapshot(kSlowMoSnapshot);
     }
     if (h) h->ShowGameUI(!enable);
@@ -118,6 +127,11 @@ eng::Task<void> CinematicController::Run(glm::vec3 playerPosition, glm::vec3 tar
     return task;
 }
 
+void CinematicController::Run(glm::vec3 from, glm::vec3 to, CinematicType, bool isKeyKill, bool isPlayerKill,
+                              bool nonFinishCinema) {
+    (void)Run(from, to, AnimType::Default, isKeyKill, isPlayerKill, nonFinishCinema);
+}
+
 void CinematicController::Place(const Shot& shot, float f) {
     glm::vec3 q = eng::lerpUnclamped(shot.p, shot.t, f);
     const glm::quat r = cameraHolder->rotation();
@@ -149,7 +163,7 @@ eng::Task<void> CinematicController::Wait(const Shot& shot, float time, std::opt
 
 eng::Task<void> CinematicController::Sequence(glm::vec3 p, glm::vec3 t, bool isKeyKill, bool isPlayerKill,
                                               bool nonFinishCinema) {
-    if (isActive) co_return;
+    if (isActive_) co_return;
     const float now = eng::Time::unscaledTime();
     const bool tutor = host && host->IsTutor();
     if (!isKeyKill && (tutor || now - lastCinemaTime < kMinSecondsBetween)) co_return;
@@ -241,7 +255,7 @@ eng::Task<void> CinematicController::Sequence(glm::vec3 p, glm::vec3 t, bool isK
 eng::Task<void> CinematicController::RunAfterCinematic(std::function<void()> action, float delay) {
     auto running = [] {
         auto* c = Instance();
-        return c && c->isActive;
+        return c && c->isActive();
     };
     if (!running()) {
         if (action) action();
@@ -256,7 +270,7 @@ eng::Task<void> CinematicController::WaitForCinematicEnd(std::function<void(bool
                                                          float delay) {
     auto running = [] {
         auto* c = Instance();
-        return c && c->isActive;
+        return c && c->isActive();
     };
     if (!running()) co_return;
     if (startEndWaitingCallback) startEndWaitingCallback(false);

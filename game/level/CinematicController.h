@@ -20,10 +20,11 @@
 #include "game/core/SceneSingleton.h"
 #include "game/core/SimpleDisposable.h"
 #include "game/level/ICinematicHost.h"
+#include "game/units/ICinematicController.h"
 
 namespace game {
 
-class CinematicController : public SceneSingleton<CinematicController> {
+class CinematicController : public SceneSingleton<CinematicController>, public ICinematicController {
 public:
     enum class AnimType { Default = 0, AnimBullet = 1 };
 
@@ -38,7 +39,6 @@ public:
     float moveToTargetSpeed = 5.0f;
     eng::LayerMask cameraLayerMask = 0;
 
-    bool isActive = false;
     float initFixesTime = 0.02f;
     std::shared_ptr<SimpleDisposable> proccessRunning;
     float lastCinemaTime = 0.0f;
@@ -48,6 +48,11 @@ public:
     // The returned task needs no awaiting; it is bound to the controller.
     eng::Task<void> Run(glm::vec3 playerPosition, glm::vec3 targetPosition, AnimType anim, bool isKeyKill,
                         bool isPlayerKill, bool nonFinishCinema);
+    // The same as combat starts it.
+    void Run(glm::vec3 from, glm::vec3 to, CinematicType type, bool isKeyKill, bool isPlayerKill,
+             bool nonFinishCinema) override;
+    // A cinematic runs.
+    bool isActive() const override { return isActive_; }
     void End() { SetCinematicMode(false, true); }
     void SetCinematicMode(bool enable, bool useSoundEffect);
     // animTime > 0: a smooth change over animTime seconds of unscaled time; else at once.
@@ -81,6 +86,7 @@ private:
     eng::Task<void> Wait(const Shot& shot, float time, std::optional<float> scale, float anim);
     eng::Task<void> SmoothTimeScale(uint64_t generation, float target, float duration);
 
+    bool isActive_ = false;
     uint64_t timeScaleGeneration_ = 0;
 };
 

@@ -10,7 +10,7 @@ namespace game {
 
 ENG_REGISTER_COMPONENT(DetectIndicator);
 
-void DetectIndicator::Push(ILevelField&, float radius) {
+void DetectIndicator::Push(ISpyField&, float radius) {
     const float r = baseRadius * radius;
     auto seq = eng::tween::sequence();
     if (canvas) seq.append(eng::tween::to(eng::alphaOf(canvas), 1.0f, showTime));

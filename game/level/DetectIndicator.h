@@ -8,7 +8,7 @@
 
 namespace game {
 
-class ILevelField;
+class ISpyField;
 
 class DetectIndicator : public eng::Component {
 public:
@@ -18,7 +18,7 @@ public:
     float baseRadius = 1.0f;
     float showTime = 1.0f;
 
-    void Push(ILevelField& field, float radius);
+    void Push(ISpyField& field, float radius);
 
     template <class V>
     void describe(V& v) {

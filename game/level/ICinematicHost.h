@@ -1,6 +1,6 @@
 #pragma once
 // What the kill-cam asks of the game above the floor: the game manager's tutorial flag, the
-// in-game screen's UI, the music's slow-motion snapshot and the highlights of the field's units.
+// in-game screen's UI and the music's slow-motion snapshot.
 // The game manager implements it and hands itself to the controller (CinematicController::host).
 #include <string>
 
@@ -16,8 +16,6 @@ public:
     // The last music player's snapshot.
     virtual void StartSnapshot(const std::string& key, float enterTime) = 0;
     virtual void StopSnapshot(const std::string& key) = 0;
-    // Unit.SetEnableMiscs on every unit of the mission field.
-    virtual void SetEnableMiscs(bool enable) = 0;
 };
 
 } // namespace game

@@ -1,20 +1,17 @@
 #pragma once
-// The mission field as the floor objects see it: they stand below it in the scene and report
-// breaks, alarms and the end of the floor to it. The mission field (a higher folder) implements it;
-// the objects find it among their parents.
-#include <glm/vec3.hpp>
+// The mission field as the floor objects see it: the units' hub, plus the two reports only floor
+// objects make, a broken prop and the end of the exit elevator's ride. The mission field (a higher
+// folder) implements it; the objects find it among their parents or are handed it at set-up.
+#include "game/units/ISpyField.h"
 
 namespace game {
 
-class ILevelField {
+class ILevelField : public ISpyField {
 public:
-    virtual ~ILevelField() = default;
-    // An alarm ring at the position (height 0) alerting the guards within radius.
-    virtual void CreateAlarmTrigger(glm::vec3 position, float radius) = 0;
     // A prop broke: the navigation mesh is rebuilt on the field's timer.
-    virtual void OnBreakElement() = 0;
+    virtual void OnBreakElement() {}
     // The exit elevator's ride is over.
-    virtual void OnFloorComplete() = 0;
+    virtual void OnFloorComplete() {}
 };
 
 } // namespace game

@@ -31,7 +31,6 @@ public:
     void ShowGameUI(bool show) override { calls.push_back(show ? "ui on" : "ui off"); }
     void StartSnapshot(const std::string& key, float) override { calls.push_back("start " + key); }
     void StopSnapshot(const std::string& key) override { calls.push_back("stop " + key); }
-    void SetEnableMiscs(bool enable) override { calls.push_back(enable ? "miscs on" : "miscs off"); }
 };
 
 class KillCamTest : public spytest::EngineTest {
@@ -49,7 +48,7 @@ protected:
     }
     // Runs until the kill-cam is idle and the time scale is back, at most `seconds`.
     void runOut(float seconds = 12.0f) {
-        for (float t = 0; t < seconds && (cam->isActive || eng::Time::timeScale() != 1.0f); t += 1.0f / 60.0f) frames(1);
+        for (float t = 0; t < seconds && (cam->isActive() || eng::Time::timeScale() != 1.0f); t += 1.0f / 60.0f) frames(1);
     }
     eng::Object& cinematicCameraObject() { return cam->cameraCinematic->object(); }
 
@@ -67,19 +66,19 @@ TEST_F(KillCamTest, SlowsTimeInStepsAndPutsEverythingBack) {
         SCOPED_TRACE(seed);
         eng::Random::instance().initState(seed);
         auto run = cam->Run({0, 0, 0}, {3, 0, 2}, Anim::Default, true, seed % 2 == 0, false);
-        ASSERT_TRUE(cam->isActive);
+        ASSERT_TRUE(cam->isActive());
         EXPECT_FLOAT_EQ(eng::Time::fixedDeltaTime(), CinematicController::kCinematicFixedStep);
         EXPECT_TRUE(cinematicCameraObject().activeSelf());
         EXPECT_FALSE(gameCamera->object().activeSelf());
         float lowest = 1.0f;
         std::vector<float> steps;
-        for (int i = 0; i < 60 * 10 && cam->isActive; ++i) {
+        for (int i = 0; i < 60 * 10 && cam->isActive(); ++i) {
             frames(1);
             lowest = std::min(lowest, eng::Time::timeScale());
             if (steps.empty() || steps.back() != eng::Time::timeScale()) steps.push_back(eng::Time::timeScale());
         }
         EXPECT_TRUE(run.done());
-        EXPECT_FALSE(cam->isActive);
+        EXPECT_FALSE(cam->isActive());
         EXPECT_LE(lowest, 0.45f);
         EXPECT_GE(steps.size(), 2u);
         runOut();
@@ -89,9 +88,8 @@ TEST_F(KillCamTest, SlowsTimeInStepsAndPutsEverythingBack) {
         EXPECT_TRUE(gameCamera->object().activeSelf());
         EXPECT_EQ(cam->proccessRunning, nullptr);
     }
-    EXPECT_EQ(host->calls.front(), "miscs off");
-    EXPECT_EQ(host->calls[1], "start GameSlowMo");
-    EXPECT_EQ(host->calls[2], "ui off");
+    EXPECT_EQ(host->calls.front(), "start GameSlowMo");
+    EXPECT_EQ(host->calls[1], "ui off");
     EXPECT_EQ(host->calls.back(), "ui on");
 }
 
@@ -99,14 +97,14 @@ TEST_F(KillCamTest, EndReturnsTheTimeScaleOverAThirdOfASecond) {
     auto run = cam->Run({0, 0, 0}, {0, 0, 1}, Anim::Default, true, false, true);
     frames(60 * 8);
     // The floor-complete variant never ends by itself.
-    EXPECT_TRUE(cam->isActive);
+    EXPECT_TRUE(cam->isActive());
     EXPECT_TRUE(run.done());
     EXPECT_FLOAT_EQ(eng::Time::fixedDeltaTime(), CinematicController::kCinematicFixedStep);
     EXPECT_EQ(std::count(host->calls.begin(), host->calls.end(), "start GameSlowMo"), 0);
     const float slow = eng::Time::timeScale();
     ASSERT_LT(slow, 1.0f);
     cam->End();
-    EXPECT_FALSE(cam->isActive);
+    EXPECT_FALSE(cam->isActive());
     EXPECT_FLOAT_EQ(eng::Time::fixedDeltaTime(), 0.02f);
     frames(9);  // 0.15 s
     EXPECT_GT(eng::Time::timeScale(), slow);
@@ -118,23 +116,23 @@ TEST_F(KillCamTest, EndReturnsTheTimeScaleOverAThirdOfASecond) {
 TEST_F(KillCamTest, KillsArePacedAndNeverOverlap) {
     // Within the first 10 s only key kills play.
     (void)cam->Run({0, 0, 0}, {0, 0, 1}, Anim::Default, false, false, false);
-    EXPECT_FALSE(cam->isActive);
+    EXPECT_FALSE(cam->isActive());
     frames(60 * 11);
     (void)cam->Run({0, 0, 0}, {0, 0, 1}, Anim::Default, false, false, false);
-    EXPECT_TRUE(cam->isActive);
+    EXPECT_TRUE(cam->isActive());
     const float started = cam->lastCinemaTime;
     (void)cam->Run({0, 0, 0}, {0, 0, 1}, Anim::Default, true, false, false);
     EXPECT_EQ(cam->lastCinemaTime, started);
     runOut();
     (void)cam->Run({0, 0, 0}, {0, 0, 1}, Anim::Default, false, false, false);
-    EXPECT_FALSE(cam->isActive) << "a plain kill within 10 s of the last";
+    EXPECT_FALSE(cam->isActive()) << "a plain kill within 10 s of the last";
     (void)cam->Run({0, 0, 0}, {0, 0, 1}, Anim::Default, true, false, false);
-    EXPECT_TRUE(cam->isActive) << "a key kill plays at any time";
+    EXPECT_TRUE(cam->isActive()) << "a key kill plays at any time";
     runOut();
     host->tutor = true;
     frames(60 * 11);
     (void)cam->Run({0, 0, 0}, {0, 0, 1}, Anim::Default, false, false, false);
-    EXPECT_FALSE(cam->isActive) << "the tutorial plays key kills only";
+    EXPECT_FALSE(cam->isActive()) << "the tutorial plays key kills only";
 }
 
 TEST_F(KillCamTest, CameraStaysOutOfACeilingBetweenItAndTheSubject) {
@@ -150,7 +148,7 @@ TEST_F(KillCamTest, CameraStaysOutOfACeilingBetweenItAndTheSubject) {
         SCOPED_TRACE(seed);
         eng::Random::instance().initState(seed);
         (void)cam->Run({0, 0, 0}, {2, 0, -3}, Anim::Default, true, false, false);
-        ASSERT_TRUE(cam->isActive);
+        ASSERT_TRUE(cam->isActive());
         const glm::vec3 at = cam->cameraCinematic->transform().position();
         EXPECT_FALSE(eng::Physics::checkSphere(at, 0.1f, mask)) << at.y;
         EXPECT_LT(at.y, 2.5f);
@@ -162,7 +160,7 @@ TEST_F(KillCamTest, CameraStaysOutOfACeilingBetweenItAndTheSubject) {
 TEST_F(KillCamTest, AFailingShotStillRestoresSlowMotion) {
     eng::Random::instance().initState(3);
     auto run = cam->Run({0, 0, 0}, {0, 0, -5}, Anim::Default, true, false, false);
-    ASSERT_TRUE(cam->isActive);
+    ASSERT_TRUE(cam->isActive());
     frames(3);
     ASSERT_LT(eng::Time::timeScale(), 1.0f);
     // The rig loses its target: the next aim fails.
@@ -170,7 +168,7 @@ TEST_F(KillCamTest, AFailingShotStillRestoresSlowMotion) {
     runOut();
     ASSERT_TRUE(run.faulted());
     EXPECT_TRUE(log->contains("MissingReference"));
-    EXPECT_FALSE(cam->isActive);
+    EXPECT_FALSE(cam->isActive());
     EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1.0f);
     EXPECT_FLOAT_EQ(eng::Time::fixedDeltaTime(), 0.02f);
     EXPECT_TRUE(gameCamera->object().activeSelf());
@@ -183,7 +181,7 @@ TEST_F(KillCamTest, AFailingNeverEndingShotKeepsItsSlowMotion) {
     auto run = cam->Run({0, 0, 0}, {0, 0, 1}, Anim::Default, true, false, true);
     frames(2);
     EXPECT_TRUE(run.faulted());
-    EXPECT_TRUE(cam->isActive);
+    EXPECT_TRUE(cam->isActive());
     EXPECT_FLOAT_EQ(eng::Time::fixedDeltaTime(), CinematicController::kCinematicFixedStep);
     cam->End();
     EXPECT_FLOAT_EQ(eng::Time::fixedDeltaTime(), 0.02f);
