@@ -136,3 +136,27 @@ TEST_F(BreakableTest, PiecesAtRestOnTheFloorSettleAfterFourSeconds) {
     EXPECT_TRUE(machine.rigidbodies[1]->isKinematic());
     EXPECT_FALSE(machine.rigidbodies[3]->isKinematic());
 }
+
+TEST_F(BreakableTest, APropHoldingAnUnpassedGoalWithstandsAnyHit) {
+    const struct {
+        bool floorGoal;
+        bool passed;
+        bool breaks;
+    } cases[] = {{true, false, false}, {true, true, true}, {false, false, true}};
+    float x = -6;
+    for (const auto& c : cases) {
+        auto& machine = spawn<BreakableElement>("VendingMachine", {x, 0, 0});
+        x += 3;
+        auto& goal = field->PutGoal(machine.object());
+        goal.floorGoal = c.floorGoal;
+        goal.passed = c.passed;
+        for (int i = 0; i < 10; ++i) machine.TryToBreak(1.0f, glm::vec3(1, 0, 0));
+        EXPECT_EQ(machine.IsBroken(), c.breaks) << c.floorGoal << " " << c.passed;
+        if (!c.breaks) {
+            // Once its goal is collected it can break.
+            goal.passed = true;
+            machine.TryToBreak(1.0f, std::nullopt);
+            EXPECT_TRUE(machine.IsBroken());
+        }
+    }
+}
