@@ -7,6 +7,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Scene.h"
 #include "game/level/AmbientLightingController.h"
+#include "game/level/AreaColor.h"
 #include "game/level/CinematicController.h"
 #include "game/level/LevelAssets.h"
 #include "support/EngineTest.h"
@@ -90,4 +91,16 @@ TEST_F(LightingTest, TweenedAmbientCarriesTheFog) {
     frames(70);
     ExpectColor(eng::RenderSettings::instance().ambientLight, {1, 1, 1, 1});
     ExpectColor(eng::RenderSettings::instance().fogColor, {1, 1, 1, 1});
+}
+
+TEST_F(LightingTest, EveryAreaHasItsOwnColour) {
+    const auto areas = AreaColor::LoadAll();
+    ASSERT_GE(areas.size(), 2u);
+    std::vector<eng::Color> ambients;
+    for (const auto& [index, area] : areas) {
+        lighting->ApplyLighting(area.color);
+        ExpectColor(eng::RenderSettings::instance().fogColor, area.color * lighting->fogIntencivity);
+        for (const auto& seen : ambients) EXPECT_NE(seen, eng::RenderSettings::instance().ambientLight) << index;
+        ambients.push_back(eng::RenderSettings::instance().ambientLight);
+    }
 }
