@@ -252,30 +252,31 @@ eng::Task<void> CinematicController::Sequence(glm::vec3 p, glm::vec3 t, bool isK
     if (error) std::rethrow_exception(error);
 }
 
-eng::Task<void> CinematicController::RunAfterCinematic(std::function<void()> action, float delay) {
-    auto running = [] {
-        auto* c = Instance();
-        return c && c->isActive();
-    };
-    if (!running()) {
-        if (action) action();
-        co_return;
-    }
-    co_await eng::pollUntil([running] { return !running(); }, 100);
+namespace {
+
+bool CinematicRunning() {
+    auto* c = CinematicController::Instance();
+    return c && c->isActive();
+}
+
+// Polls every pollMs until no cinematic runs, then waits delay seconds (whole milliseconds).
+eng::Task<void> AfterCinematicEnd(int pollMs, float delay) {
+    co_await eng::pollUntil([] { return !CinematicRunning(); }, pollMs);
     if (delay > 0.0f) co_await eng::delayMs(static_cast<int>(delay * 1000.0f));
+}
+
+} // namespace
+
+eng::Task<void> CinematicController::RunAfterCinematic(std::function<void()> action, float delay) {
+    if (CinematicRunning()) co_await AfterCinematicEnd(100, delay);
     if (action) action();
 }
 
 eng::Task<void> CinematicController::WaitForCinematicEnd(std::function<void(bool)> startEndWaitingCallback,
                                                          float delay) {
-    auto running = [] {
-        auto* c = Instance();
-        return c && c->isActive();
-    };
-    if (!running()) co_return;
+    if (!CinematicRunning()) co_return;
     if (startEndWaitingCallback) startEndWaitingCallback(false);
-    co_await eng::pollUntil([running] { return !running(); }, 50);
-    if (delay > 0.0f) co_await eng::delayMs(static_cast<int>(delay * 1000.0f));
+    co_await AfterCinematicEnd(50, delay);
     if (startEndWaitingCallback) startEndWaitingCallback(true);
 }
 
