@@ -16,6 +16,8 @@
 #include "game/level/CinematicController.h"
 #include "game/level/LevelAssets.h"
 #include "game/level/LevelLayers.h"
+#include "LevelFloorObjectsFixtures.h"
+#include "engine/render/LineRenderers.h"
 #include "support/EngineTest.h"
 
 using namespace game;
@@ -216,4 +218,27 @@ TEST_F(KillCamTest, DestroyedMidShotLeavesNoSlowMotion) {
     frames(2);
     EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1.0f);
     EXPECT_FLOAT_EQ(eng::Time::fixedDeltaTime(), 0.02f);
+}
+
+using KillCamOnFieldTest = leveltest::FloorObjectsTest;
+
+TEST_F(KillCamOnFieldTest, HidesTheFieldsUnitHighlightsWhileItRuns) {
+    plate(-10, -10, 10, 10);
+    auto& main = eng::createObject("GameCamera");
+    main.setTag(eng::Camera::kMainCameraTag);
+    main.addComponent<eng::Camera>();
+    auto& cam = eng::instantiate(*eng::Assets::instance().findTemplate<CinematicController>("KillCam"));
+    std::vector<eng::Outline*> outlines;
+    for (float x : {-2.0f, 2.0f}) {
+        Unit& u = unit(x < 0, {x, 0, 0});
+        auto& outline = u.object().addComponent<eng::Outline>();
+        u.outline = eng::Handle<eng::Outline>(outline);
+        outlines.push_back(&outline);
+    }
+    frames(1);
+    (void)cam.Run({-2, 0, 0}, {2, 0, 0}, Anim::Default, true, false, false);
+    for (auto* o : outlines) EXPECT_FALSE(o->enabled());
+    for (int i = 0; i < 60 * 10 && cam.isActive(); ++i) frames(1);
+    ASSERT_FALSE(cam.isActive());
+    for (auto* o : outlines) EXPECT_TRUE(o->enabled());
 }
