@@ -160,3 +160,14 @@ TEST_F(BreakableTest, APropHoldingAnUnpassedGoalWithstandsAnyHit) {
         }
     }
 }
+
+TEST_F(BreakableTest, APropClearedBeforeItsPiecesSettleLeavesNothingBehind) {
+    plate(-5, -5, 5, 5);
+    auto& machine = spawn<BreakableElement>("VendingMachine", {0, 0, 0});
+    auto settle = machine.Break(glm::vec3(0, 0, 1));
+    frames(30);
+    eng::destroy(machine.object());
+    frames(60 * 5);
+    EXPECT_TRUE(settle.canceled());
+    EXPECT_EQ(log->count(eng::LogLevel::Error), 0u);
+}
