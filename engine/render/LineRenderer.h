@@ -5,6 +5,8 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/anim/AnimationCurve.h"
+#include "engine/math/Color.h"
 #include "engine/render/Renderer.h"
 
 namespace eng {
@@ -14,6 +16,9 @@ public:
     bool useWorldSpace = true;
     float startWidth = 0.1f;
     float endWidth = 0.1f;
+    Color color{1, 1, 1, 1};
+    // Width over the line's length (0 start, 1 end), where one is given.
+    AnimationCurve widthCurve;
 
     int positionCount() const { return static_cast<int>(positions_.size()); }
     // Points beyond a shorter count are dropped, new ones start at the origin.
@@ -33,6 +38,7 @@ public:
         v("useWorldSpace", useWorldSpace);
         v("startWidth", startWidth);
         v("endWidth", endWidth);
+        v("color", color);
         v("positions", positions_);
     }
 
