@@ -80,6 +80,13 @@ std::unique_ptr<GameWindow> GameWindow::open(const WindowOptions& options, std::
         return nullptr;
     }
     w->ttfStarted_ = true;
+    w->sceneTexture_ = SDL_CreateTexture(w->renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                         options.width, options.height);
+    if (!w->sceneTexture_) {
+        error = std::string("cannot make the scene texture: ") + SDL_GetError();
+        return nullptr;
+    }
+    w->raster_.resize(options.width, options.height);
     w->painter_ = std::make_unique<Painter>(w->renderer_, options.fontFile.empty() ? SPY_FONT_FILE : options.fontFile);
     Screen::setSize(options.width, options.height);
     return w;
@@ -87,6 +94,7 @@ std::unique_ptr<GameWindow> GameWindow::open(const WindowOptions& options, std::
 
 GameWindow::~GameWindow() {
     painter_.reset();
+    if (sceneTexture_) SDL_DestroyTexture(sceneTexture_);
     if (ttfStarted_) TTF_Quit();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -144,8 +152,10 @@ bool GameWindow::pumpEvents() {
 
 void GameWindow::draw() {
     const Camera* camera = Camera::main();
-    painter_->clear(camera ? camera->backgroundColor : Color{0.08f, 0.09f, 0.12f, 1.0f});
-    scene_.draw(*painter_, camera);
+    raster_.clear(camera ? camera->backgroundColor : Color{0.08f, 0.09f, 0.12f, 1.0f});
+    scene_.draw(raster_, camera);
+    SDL_UpdateTexture(sceneTexture_, nullptr, raster_.pixels().data(), raster_.width() * 4);
+    SDL_RenderCopy(renderer_, sceneTexture_, nullptr, nullptr);
     ui_.draw(*painter_);
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/window/Painter.h"
+#include "engine/window/Rasterizer.h"
 #include "engine/window/SceneDrawer.h"
 #include "engine/window/UiDrawer.h"
 
@@ -53,7 +54,9 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* sceneTexture_ = nullptr;
     std::unique_ptr<Painter> painter_;
+    Rasterizer raster_;
     SceneDrawer scene_;
     UiDrawer ui_;
     int width_ = 0;

@@ -32,4 +32,12 @@ bool Projection::project(glm::vec3 world, glm::vec3& out) const {
     return std::isfinite(out.x) && std::isfinite(out.y);
 }
 
+glm::vec3 Projection::toScreen(glm::vec3 v) const {
+    const float halfHeight = orthographic_ ? halfHeightFactor_ : v.z * halfHeightFactor_;
+    const float halfWidth = halfHeight * aspect_;
+    const float vx = 0.5f + 0.5f * v.x / halfWidth;
+    const float vy = 0.5f + 0.5f * v.y / halfHeight;
+    return {vx * width_, (1.0f - vy) * height_, orthographic_ ? -v.z : 1.0f / v.z};
+}
+
 } // namespace eng::window

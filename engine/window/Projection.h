@@ -17,6 +17,11 @@ public:
     // Window pixels in x and y, depth along the view in z; false when the point lies behind the
     // near plane.
     bool project(glm::vec3 world, glm::vec3& out) const;
+    // A point in view space to window pixels, with the rasterizer's depth key in z (1/z in
+    // perspective, -z orthographic: larger is nearer, linear across the screen). The point must lie
+    // at or past the near plane.
+    glm::vec3 toScreen(glm::vec3 view) const;
+    float nearPlane() const { return near_; }
     glm::vec3 cameraPosition() const { return position_; }
     // From a point toward the viewer: along the view axis for an orthographic camera.
     glm::vec3 towardCamera(glm::vec3 point) const {

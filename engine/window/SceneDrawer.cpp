@@ -15,8 +15,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
-#include "engine/window/Painter.h"
 #include "engine/window/Projection.h"
+#include "engine/window/Rasterizer.h"
 
 namespace eng::window {
 
@@ -75,16 +75,35 @@ Color SceneDrawer::solidColor(const Object& object) {
 }
 
 void SceneDrawer::addTriangle(const Projection& p, glm::vec3 a, glm::vec3 b, glm::vec3 c, Color color) {
-    glm::vec3 pa, pb, pc;
-    if (!p.project(a, pa) || !p.project(b, pb) || !p.project(c, pc)) return;
-    const SDL_Color sc = toSdl(color);
-    if (sc.a == 0) return;
-    Triangle t;
-    t.depth = (pa.z + pb.z + pc.z) / 3.0f;
-    t.v[0] = {{pa.x, pa.y}, sc, {0, 0}};
-    t.v[1] = {{pb.x, pb.y}, sc, {0, 0}};
-    t.v[2] = {{pc.x, pc.y}, sc, {0, 0}};
-    triangles_.push_back(t);
+    if (!(color.a > 0.0f)) return;
+    // Clip against the near plane in view space: up to four corners remain.
+    const glm::vec3 in[3] = {p.toView(a), p.toView(b), p.toView(c)};
+    const float nearZ = p.nearPlane();
+    glm::vec3 poly[4];
+    int n = 0;
+    for (int i = 0; i < 3; ++i) {
+        const glm::vec3& s0 = in[i];
+        const glm::vec3& s1 = in[(i + 1) % 3];
+        const bool inside0 = s0.z >= nearZ, inside1 = s1.z >= nearZ;
+        if (inside0) poly[n++] = s0;
+        if (inside0 != inside1) poly[n++] = s0 + (s1 - s0) * ((nearZ - s0.z) / (s1.z - s0.z));
+    }
+    if (n < 3) return;
+    glm::vec3 screen[4];
+    for (int i = 0; i < n; ++i) {
+        screen[i] = p.toScreen(poly[i]);
+        if (!std::isfinite(screen[i].x) || !std::isfinite(screen[i].y) || !std::isfinite(screen[i].z)) return;
+    }
+    const bool opaque = color.a >= 0.999f;
+    for (int i = 1; i + 1 < n; ++i) {
+        ++drawn_;
+        if (opaque) {
+            target_->fill(screen[0], screen[i], screen[i + 1], color, true);
+        } else {
+            const float depth = (poly[0].z + poly[i].z + poly[i + 1].z) / 3.0f;
+            translucent_.push_back({depth, {screen[0], screen[i], screen[i + 1]}, color});
+        }
+    }
 }
 
 void SceneDrawer::addQuad(const Projection& p, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, Color color,
@@ -200,11 +219,12 @@ void SceneDrawer::addParticles(const Projection& p) {
     }
 }
 
-void SceneDrawer::draw(Painter& painter, const Camera* camera) {
+void SceneDrawer::draw(Rasterizer& target, const Camera* camera) {
     drawn_ = 0;
     if (!camera) return;
-    const Projection p(*camera, painter.width(), painter.height());
-    triangles_.clear();
+    target_ = &target;
+    const Projection p(*camera, target.width(), target.height());
+    translucent_.clear();
     for (Collider* collider : findObjectsOfType<Collider>()) {
         if (!collider->isActiveAndEnabled() || collider->isTrigger()) continue;
         const Color color = solidColor(collider->object());
@@ -225,13 +245,10 @@ void SceneDrawer::draw(Painter& painter, const Camera* camera) {
     }
     addMeshes(p);
     addParticles(p);
-    std::stable_sort(triangles_.begin(), triangles_.end(),
+    std::stable_sort(translucent_.begin(), translucent_.end(),
                      [](const Triangle& a, const Triangle& b) { return a.depth > b.depth; });
-    vertices_.clear();
-    vertices_.reserve(triangles_.size() * 3);
-    for (const Triangle& t : triangles_) vertices_.insert(vertices_.end(), std::begin(t.v), std::end(t.v));
-    painter.triangles(vertices_);
-    drawn_ = triangles_.size();
+    for (const Triangle& t : translucent_) target.fill(t.v[0], t.v[1], t.v[2], t.color, false);
+    target_ = nullptr;
 }
 
 } // namespace eng::window

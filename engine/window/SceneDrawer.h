@@ -2,9 +2,8 @@
 // Draws the 3D scene through a camera: colliders as shaded solids (boxes, capsules seen from the
 // camera with their facing, spheres), glass as translucent panes, the meshes of mesh renderers
 // (view cones) in their material colour and alpha, and playing particle systems as small bursts.
-// Triangles are sorted far to near, so translucent cones lie over the floor they cover.
-#include <SDL2/SDL.h>
-
+// Opaque solids go through a depth buffer; translucent ones (glass, cones) follow, far to near,
+// blended over what they cover. Triangles are clipped at the camera's near plane.
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -18,13 +17,13 @@ class Object;
 
 namespace eng::window {
 
-class Painter;
 class Projection;
+class Rasterizer;
 
 class SceneDrawer {
 public:
     // Draws the scene as the camera sees it; nothing without a camera.
-    void draw(Painter& painter, const Camera* camera);
+    void draw(Rasterizer& target, const Camera* camera);
     size_t trianglesDrawn() const { return drawn_; }
 
     // The colour an object's solids are drawn in: its renderer's material colour when it has one,
@@ -34,7 +33,8 @@ public:
 private:
     struct Triangle {
         float depth;
-        SDL_Vertex v[3];
+        glm::vec3 v[3];
+        Color color;
     };
 
     void addTriangle(const Projection& p, glm::vec3 a, glm::vec3 b, glm::vec3 c, Color color);
@@ -46,8 +46,8 @@ private:
     void addMeshes(const Projection& p);
     void addParticles(const Projection& p);
 
-    std::vector<Triangle> triangles_;
-    std::vector<SDL_Vertex> vertices_;
+    Rasterizer* target_ = nullptr;
+    std::vector<Triangle> translucent_;
     size_t drawn_ = 0;
 };
 
