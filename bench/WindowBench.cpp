@@ -112,6 +112,7 @@ void WindowDrawsFloorWithGuards(benchmark::State& state) {
     }
     state.counters["draw_ms"] = drawUs / 1000.0 / static_cast<double>(frames);
     state.counters["triangles"] = static_cast<double>(window->scene().trianglesDrawn());
+    state.counters["pixels"] = static_cast<double>(window->raster().pixelsWritten());
     if (const char* shot = std::getenv("SPY_BENCH_SCREENSHOT")) window->saveScreenshot(shot, error);
     window.reset();
     eng::Engine::reset();

@@ -46,6 +46,7 @@ public:
     const SceneDrawer& scene() const { return scene_; }
     const UiDrawer& ui() const { return ui_; }
     Painter& painter() { return *painter_; }
+    const Rasterizer& raster() const { return raster_; }
 
 private:
     GameWindow() = default;
