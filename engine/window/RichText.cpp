@@ -8,18 +8,6 @@ namespace eng::window {
 
 namespace {
 
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-struct Style {
-    Color color;
-    int size;
-};
-
 // One tag at the text's start: its length, and how it changes the style stack.
 struct Tag {
     size_t length = 0;
@@ -74,15 +62,7 @@ std::optional<Color> parseTagColor(std::string_view value) {
     }};
     for (const auto& [name, color] : names)
         if (value == name) return color;
-    if (value.empty() || value[0] != '#' || (value.size() != 7 && value.size() != 9)) return std::nullopt;
-    float channels[4] = {1, 1, 1, 1};
-    for (size_t i = 1, c = 0; i < value.size(); i += 2, ++c) {
-        const int hi = hexDigit(value[i]);
-        const int lo = hexDigit(value[i + 1]);
-        if (hi < 0 || lo < 0) return std::nullopt;
-        channels[c] = static_cast<float>(hi * 16 + lo) / 255.0f;
-    }
-    return Color{channels[0], channels[1], channels[2], channels[3]};
+    return parseHexColor(value);
 }
 
 std::vector<TextRun> parseRichText(std::string_view text, Color baseColor, int baseSize) {
