@@ -1,5 +1,7 @@
 #include "app/FloorCommand.h"
 
+#include "app/CommandArgs.h"
+
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -77,8 +79,8 @@ int runFloor(const CLI::App& app, const FloorArgs& args) {
 void addFloorCommand(CLI::App& app) {
     auto args = std::make_shared<FloorArgs>();
     CLI::App* cmd = app.add_subcommand("floor", "Build one floor headless and print its map");
-    cmd->add_option("--seed", args->seed, "The floor's seed")->required();
-    cmd->add_option("--floor", args->floor, "The floor's number")->check(CLI::NonNegativeNumber);
+    spyapp::addWholeNumberOption(*cmd, "--seed", args->seed, "The floor's seed")->required();
+    spyapp::addWholeNumberOption(*cmd, "--floor", args->floor, "The floor's number", 0);
     cmd->add_flag("--final", args->final, "The contract's last floor: no exit elevator");
     cmd->add_option("--png", args->png, "Also draw the floor into this PNG file");
     cmd->add_flag("--nav", args->nav, "Draw the navigation mesh into the picture");

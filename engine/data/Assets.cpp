@@ -6,6 +6,7 @@
 
 #include "engine/core/Paths.h"
 #include "engine/data/ComponentRegistry.h"
+#include "engine/data/DataChecks.h"
 #include "engine/io/Files.h"
 #include "engine/math/Rotation.h"
 #include "engine/scene/Scene.h"
@@ -39,7 +40,7 @@ struct NodeFields {
 struct PendingFields {
     Component* component;
     const RegisteredComponent* reg;
-    const nlohmann::json* fields;
+    const nlohmann::json* fields;  // none when the component lists no fields
     std::string record;
     std::string file;
     std::map<std::string, Object*, std::less<>>* ids;
@@ -110,6 +111,8 @@ void Assets::loadTemplates(const std::vector<std::string>& relativePaths) {
                 if (node.contains(k)) plain[k] = node[k];
             FieldReader(plain, ctx).readAll(nf);
             if (nf.layer < 0 || nf.layer > 31) throw DataError(file, record, "layer", "layer must be 0 to 31");
+            if (nf.scale.x == 0.0f || nf.scale.y == 0.0f || nf.scale.z == 0.0f)
+                throw DataError(file, record, "scale", "a scale of 0 flattens the object and its colliders to nothing");
             o.setLayer(nf.layer);
             o.transform().setLocalPosition(nf.position);
             o.transform().setLocalRotation(nf.rotation);
@@ -145,8 +148,9 @@ void Assets::loadTemplates(const std::vector<std::string>& relativePaths) {
                         if (!ids.emplace(id->get<std::string>(), &o).second)
                             throw DataError(file, record, "components.id", "id '" + id->get<std::string>() + "' used twice");
                     }
-                    if (auto f = cj.find("fields"); f != cj.end())
-                        pending.push_back({c, reg, &*f, record + "/" + name + "/" + type, file, &ids});
+                    // Listed without fields, a component still takes the batch checks on its defaults.
+                    const auto f = cj.find("fields");
+                    pending.push_back({c, reg, f != cj.end() ? &*f : nullptr, record + "/" + name + "/" + type, file, &ids});
                 }
             }
             if (auto it = node.find("children"); it != node.end()) {
@@ -175,6 +179,7 @@ void Assets::loadTemplates(const std::vector<std::string>& relativePaths) {
         }
     }
     for (const auto& p : pending) {
+        if (!p.fields) continue;
         auto* ids = p.ids;
         ReadContext ctx{p.file, p.record, [ids](std::string_view ref) -> Object* {
                             if (ref.size() > 1 && ref[0] == '#') {
@@ -186,15 +191,22 @@ void Assets::loadTemplates(const std::vector<std::string>& relativePaths) {
                         }};
         p.reg->readFields(*p.component, *p.fields, ctx);
     }
+    for (const auto& p : pending)
+        if (auto problem = DataChecks::find(*p.component)) throw DataError(p.file, p.record, problem->field, problem->message);
 }
 
 void Assets::loadTemplateFolder(const std::string& relativeFolder) {
     namespace fs = std::filesystem;
     std::vector<std::string> files;
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(Paths::dataPath() + "/" + relativeFolder, ec))
-        if (entry.is_regular_file() && entry.path().extension() == ".json")
-            files.push_back(relativeFolder + "/" + entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(Paths::dataPath() + "/" + relativeFolder, ec)) {
+        if (entry.path().extension() != ".json") continue;
+        const std::string file = relativeFolder + "/" + entry.path().filename().string();
+        // A data file replaced by a folder or something else must not just vanish from the set.
+        std::error_code typeError;
+        if (!entry.is_regular_file(typeError)) throw DataError(file, file, "", "not a file (a folder or something else)");
+        files.push_back(file);
+    }
     if (ec) throw DataError(relativeFolder, relativeFolder, "", "cannot list the folder: " + ec.message());
     std::sort(files.begin(), files.end());
     loadTemplates(files);

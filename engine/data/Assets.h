@@ -2,7 +2,7 @@
 // The designer data: JSON files under the data folder (eng::Paths::dataPath()). Object templates
 // are never-ticked object trees built from "templates" files; records are described structs read
 // from a file's JSON object. Loading is strict: a bad value throws DataError naming the file, the
-// record and the field.
+// record and the field; once a batch of templates is read, the checks of DataChecks.h run on it.
 //
 // A templates file: {"templates": [ NODE, ... ]}, where NODE is
 //   {"name": "...", "id": "...", "tag": "...", "layer": 0, "active": true,

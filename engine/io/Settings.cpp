@@ -1,9 +1,12 @@
 #include "engine/io/Settings.h"
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
+#include "engine/io/Recovery.h"
 
 namespace eng {
 
@@ -31,27 +34,66 @@ Files::Result Settings::save() {
     return r;
 }
 
+bool Settings::put(const std::string& key, SettingsValue value) {
+    std::optional<SettingsValue> old;
+    if (auto it = values_.find(key); it != values_.end()) old = std::move(it->second);
+    values_[key] = std::move(value);
+    const size_t size = SettingsFile::encode(values_).size();
+    if (size <= SettingsFile::MaxBytes) return true;
+    if (old) values_[key] = std::move(*old);
+    else values_.erase(key);
+    Log::error("Stored setting '" + Utf8::escaped(key) + "' refused: the settings file would be " +
+               std::to_string(size) + " bytes, above its limit of " + std::to_string(SettingsFile::MaxBytes) +
+               "; the old value is kept");
+    return false;
+}
+
+namespace {
+
+// The file's entries, or why it cannot be read; false with an empty reason when it is missing.
+bool readFile(const std::string& name, SettingsMap& out, std::string& why, std::vector<SettingsFile::SkippedEntry>* skipped) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(Files::pathOf(name), ec);
+    if (ec) {
+        if (Files::exists(name)) why = ec.message();
+        return false;
+    }
+    if (size > SettingsFile::MaxBytes) {
+        why = "file larger than " + std::to_string(SettingsFile::MaxBytes) + " bytes";
+        return false;
+    }
+    std::vector<uint8_t> bytes;
+    const Files::Result r = Files::readAll(name, bytes);
+    if (r.error == Files::Error::NotFound) return false;
+    if (!r) {
+        why = r.message;
+        return false;
+    }
+    return SettingsFile::decode(bytes, out, why, skipped);
+}
+
+} // namespace
+
 void Settings::load() {
     values_.clear();
     std::string why;
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(Files::pathOf(FileName), ec);
-    if (ec) {
-        if (!Files::exists(FileName)) return;
-        why = ec.message();
-    } else if (size > SettingsFile::MaxBytes) {
-        why = "file larger than " + std::to_string(SettingsFile::MaxBytes) + " bytes";
-    } else {
-        std::vector<uint8_t> bytes;
-        const Files::Result r = Files::readAll(FileName, bytes);
-        if (r.error == Files::Error::NotFound) return;
-        if (!r) why = r.message;
-        else if (SettingsFile::decode(bytes, values_, why)) return;
+    std::vector<SettingsFile::SkippedEntry> skipped;
+    const bool read = readFile(FileName, values_, why, &skipped);
+    for (const auto& entry : skipped)
+        Log::warning("Stored setting '" + Utf8::escaped(entry.key) + "' unreadable (" + Utf8::escaped(entry.why) +
+                     "), left out; the other settings are kept");
+    if (!read && !why.empty()) {
+        values_.clear();
+        std::string keptAs;
+        const Files::Result moved = Files::moveAside(FileName, &keptAs);
+        Log::warning("Stored settings unreadable (" + Utf8::escaped(why) + "), starting empty" +
+                     (moved ? "; the file is kept as " + keptAs : "; " + moved.message));
     }
-    values_.clear();
-    const Files::Result moved = Files::moveAside(FileName);
-    Log::warning(std::string("Stored settings unreadable (") + why + "), starting empty" +
-                 (moved ? "; the file is kept as " + std::string(FileName) + ".bad" : "; " + moved.message));
+    Recovery::settleTemporary(FileName, read, [](const std::vector<uint8_t>& bytes) {
+        SettingsMap values;
+        std::string ignored;
+        return SettingsFile::decode(bytes, values, ignored);
+    });
 }
 
 } // namespace eng

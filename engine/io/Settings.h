@@ -1,7 +1,9 @@
 #pragma once
 // The stored key-value settings: 32-bit integers, 32-bit floats and texts by key. Changes stay in
 // memory until save(), which replaces "prefs.json" in the persistent data directory atomically.
-// An unreadable file is kept aside as "prefs.json.bad" and the store starts empty.
+// An unreadable file is kept aside as "prefs.json.bad" (then ".bad.2", ...) and the store starts
+// empty; an unreadable entry of a readable file is left out alone. A value that would make the file
+// larger than its reader takes is refused, so what is saved can always be read back.
 #include <cstdint>
 #include <string>
 
@@ -19,9 +21,10 @@ public:
     static Settings& instance() { return Engine::get<Settings>(); }
 
     bool hasKey(const std::string& key) const { return values_.count(key) > 0; }
-    void setInt(const std::string& key, int32_t value) { values_[key] = value; }
-    void setFloat(const std::string& key, float value) { values_[key] = value; }
-    void setString(const std::string& key, std::string value) { values_[key] = std::move(value); }
+    // False, with a logged error and the old value kept, when the store would grow past the file limit.
+    bool setInt(const std::string& key, int32_t value) { return put(key, value); }
+    bool setFloat(const std::string& key, float value) { return put(key, value); }
+    bool setString(const std::string& key, std::string value) { return put(key, std::move(value)); }
     void deleteKey(const std::string& key) { values_.erase(key); }
 
     // The stored value, or the default when the key is missing or holds another type.
@@ -40,6 +43,7 @@ private:
         auto it = values_.find(key);
         return it == values_.end() ? nullptr : std::get_if<T>(&it->second);
     }
+    bool put(const std::string& key, SettingsValue value);
     void load();
 
     SettingsMap values_;

@@ -1,5 +1,7 @@
 #include "game/core/DataSavesStatic.h"
 
+#include "engine/core/Utf8.h"
+
 namespace game {
 
 eng::Event<>& DataSavesStatic::OnSavingError() { return eng::Engine::get<State>().onSavingError; }
@@ -24,11 +26,11 @@ bool DataSavesStatic::finishLoad(const std::string& fileName, const eng::nrbf::R
     case ReadStatus::EndOfData:
     case ReadStatus::Malformed:
         eng::Log::info("Can't load saves " + fileName);
-        eng::Log::info(result.message);
+        eng::Log::info(eng::Utf8::escaped(result.message));
         return false;
     case ReadStatus::WrongType: break;
     }
-    throw SavesError(fileName + ": " + result.message);
+    throw SavesError(fileName + ": " + eng::Utf8::escaped(result.message));
 }
 
 } // namespace game

@@ -42,6 +42,13 @@ public:
         return true;
     }
 
+    // Whether the bytes hold one whole readable record of T.
+    template <eng::nrbf::Record T>
+    static bool IsWhole(const std::vector<uint8_t>& bytes) {
+        std::shared_ptr<T> record;
+        return static_cast<bool>(eng::nrbf::read(bytes, record, savedRootTypes()));
+    }
+
 private:
     struct State : eng::Subsystem {
         eng::Event<> onSavingError;

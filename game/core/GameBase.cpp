@@ -49,7 +49,8 @@ void GameBase::CheckSessionRefresh() {
 
 void GameBase::StartSession() {
     if (!eng::Settings::instance().hasKey(installTime.PrefsKey())) FirstSession();
-    session.SetValue(session.Value() + 1);
+    // The counter steps as the platform's 32-bit integer does: past the maximum it wraps.
+    session.SetValue(static_cast<int32_t>(static_cast<uint32_t>(session.Value()) + 1u));
     sessionStartTime.SetValue(eng::DateTime::utcNow());
     sessionEndTime.SetValue(eng::DateTime::utcNow());
     eng::Log::info(eng::format("[NEW SESSION ({0})]", session.Value()));

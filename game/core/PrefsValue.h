@@ -7,6 +7,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "engine/io/Settings.h"
 #include "game/core/PlayerPrefsEx.h"
 
@@ -30,7 +31,7 @@ public:
             // A stored text that does not parse must not stop start-up: it counts as missing.
             if (store.hasKey(prefsKey_) && !eng::DateTime::parseRoundTrip(store.getString(prefsKey_))) {
                 eng::Log::warning("Stored date-time '" + prefsKey_ + "' does not parse: '" +
-                                  store.getString(prefsKey_) + "'; the default is written");
+                                  eng::Utf8::escaped(store.getString(prefsKey_)) + "'; the default is written");
                 SetValue(DefaultValue);
             }
         }

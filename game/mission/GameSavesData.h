@@ -3,6 +3,7 @@
 // run's equipment, the running-contract flags and the info cards already shown. Fields in stored order.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -44,7 +45,7 @@ public:
     int64_t pregameOffersExpiredTime = 0;
     bool contractRunned = false;
     int32_t contractPosted = 0;
-    eng::nrbf::List<std::string> presented;
+    eng::nrbf::List<std::optional<std::string>> presented;  // null entries kept as stored
 
 private:
     int64_t timestamp = 0;

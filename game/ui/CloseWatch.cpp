@@ -1,5 +1,7 @@
 #include "game/ui/CloseWatch.h"
 
+#include <cmath>
+
 #include "engine/anim/StringHash.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -12,7 +14,8 @@ namespace {
 constexpr const char* kCloseTrigger = "Close";
 
 eng::Task<void> Watch(eng::CompletionSource<> closing, float seconds, std::string screenName) {
-    co_await eng::waitGame(seconds);
+    // Real time: a paused game or the kill-cam's slow motion must not hold the pop.
+    co_await eng::delayMs(static_cast<int>(std::ceil(seconds * 1000.0f)));
     // One frame more: the animator runs after the continuations of the frame the clip ends in.
     co_await eng::nextFrame();
     if (closing.trySet())

@@ -171,6 +171,42 @@ TEST_F(AssetsTest, BadTemplateStructureIsRefused) {
     EXPECT_THROW(Assets::instance().loadTemplates("missing.json"), DataError);
 }
 
+TEST_F(AssetsTest, ShapesThatCollapseOrTurnInsideOutAreRefused) {
+    const struct {
+        const char* node;  // one template node
+        const char* record;
+        const char* field;  // empty: accepted
+    } cases[] = {
+        {R"({"name": "A", "components": [{"type": "BoxCollider", "fields": {"size": [1, -0.5, 1]}}]})", "BoxCollider", "size"},
+        {R"({"name": "A", "components": [{"type": "BoxCollider2D", "fields": {"size": [-1, 1]}}]})", "BoxCollider2D", "size"},
+        {R"({"name": "A", "components": [{"type": "SphereCollider", "fields": {"radius": -1}}]})", "SphereCollider", "radius"},
+        {R"({"name": "A", "components": [{"type": "CircleCollider2D", "fields": {"radius": -1}}]})", "CircleCollider2D", "radius"},
+        {R"({"name": "A", "components": [{"type": "CapsuleCollider", "fields": {"height": -2}}]})", "CapsuleCollider", "height"},
+        {R"({"name": "A", "components": [{"type": "BoxCollider", "fields": {"size": [0, 1, 1]}}]})", "", ""},
+        {R"({"name": "A", "scale": [1, 1, 0]})", "A", "scale"},
+        {R"({"name": "A", "children": [{"name": "B", "scale": [0, 0, 0]}]})", "A", "scale"},
+        {R"({"name": "A", "scale": [-1, 1, 1]})", "", ""},  // a mirror is allowed
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.node);
+        Engine::reset();
+        Paths::setDataPath(dir.string());
+        write("shapes.json", std::string(R"({"templates": [)") + c.node + "]}");
+        if (*c.field == 0) {
+            EXPECT_NO_THROW(Assets::instance().loadTemplates("shapes.json"));
+            continue;
+        }
+        try {
+            Assets::instance().loadTemplates("shapes.json");
+            ADD_FAILURE() << "accepted";
+        } catch (const DataError& e) {
+            EXPECT_EQ(e.file(), "shapes.json");
+            EXPECT_NE(e.record().find(c.record), std::string::npos) << e.what();
+            EXPECT_EQ(e.field(), c.field) << e.what();
+        }
+    }
+}
+
 TEST_F(AssetsTest, RecordsReadByName) {
     write("ranges.json", R"({"near": {"min": 1, "max": 2}, "far": {"max": 9}})");
     auto records = Assets::readRecords<Range>("ranges.json");

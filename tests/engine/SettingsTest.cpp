@@ -9,8 +9,11 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/SeededRandom.h"
+#include "engine/core/Utf8.h"
+#include "engine/io/Files.h"
 #include "engine/io/Settings.h"
 #include "support/EngineTest.h"
 
@@ -96,22 +99,11 @@ TEST_F(SettingsTest, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
     const std::string cases[] = {
         "",
         "not json",
+        "5",
         "{\"a\": {\"int\": 1}",                          // cut short
         "{\"a\": {\"int\": 1}} trailing",
         "[]",
-        "{\"a\": 1}",
-        "{\"a\": {\"int\": 1.5}}",
-        "{\"a\": {\"int\": 2147483648}}",
-        "{\"a\": {\"int\": -2147483649}}",
-        "{\"a\": {\"float\": 1e39}}",
-        "{\"a\": {\"float\": \"abc\"}}",
-        "{\"a\": {\"text\": 5}}",
-        "{\"a\": {\"bool\": true}}",
-        "{\"a\": {\"int\": null}}",
-        "{\"a\": {}}",
-        "{\"a\": {\"int\": 1, \"text\": \"x\"}}",
         "{\"a\": {\"int\": 1}, \"a\": {\"int\": 2}}",   // duplicate key
-        "{\"a\": {\"int\": {\"int\": 1}}}",
         "{\"a\": {\"text\": \"\xff\xfe\"}}",             // not UTF-8
         std::string(200000, '[') + std::string(200000, ']'),
         "{\"a\": {\"int\": 1}}" + std::string(SettingsFile::MaxBytes, ' '),
@@ -140,6 +132,139 @@ TEST_F(SettingsTest, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
     EXPECT_EQ(s.getFloat("f"), 2.0f);
     EXPECT_EQ(s.getFloat("g"), -std::numeric_limits<float>::infinity());
     EXPECT_TRUE(s.hasKey("t"));
+}
+
+TEST_F(SettingsTest, AnUnreadableEntryIsLeftOutWithAWarningAndTheOthersAreKept) {
+    const std::string entries[] = {
+        "1",
+        "\"text\"",
+        "[1, [2]]",
+        "{\"int\": 1.5}",
+        "{\"int\": 2147483648}",
+        "{\"int\": -2147483649}",
+        "{\"float\": 1e39}",
+        "{\"float\": \"abc\"}",
+        "{\"text\": 5}",
+        "{\"bool\": true}",
+        "{\"int\": null}",
+        "{}",
+        "{\"int\": 1, \"text\": \"x\"}",
+        "{\"int\": {\"int\": 1}}",
+    };
+    for (const auto& entry : entries) {
+        SCOPED_TRACE(entry);
+        writeRaw("{\"_session_index\": {\"int\": 7}, \"bad\": " + entry + ", \"_install_time\": {\"text\": \"kept\"}}");
+        log->clear();
+        auto& s = restart();
+        EXPECT_FALSE(s.hasKey("bad"));
+        EXPECT_EQ(s.getInt("_session_index"), 7);
+        EXPECT_EQ(s.getString("_install_time"), "kept");
+        EXPECT_EQ(log->count(LogLevel::Warning), 1u);
+        EXPECT_EQ(log->count(LogLevel::Warning, "Stored setting 'bad' unreadable"), 1u);
+        EXPECT_FALSE(std::filesystem::exists(path(std::string(Settings::FileName) + ".bad")));
+    }
+}
+
+TEST_F(SettingsTest, AValueThatWouldPassTheFileLimitIsRefusedAndTheOldValueKept) {
+    auto& s = Settings::instance();
+    s.setInt("other", 1);
+    ASSERT_TRUE(s.setString("big", "small"));
+    ASSERT_TRUE(s.save());
+    const std::string huge(9'000'000, 'x');
+    EXPECT_FALSE(s.setString("big", huge));
+    EXPECT_FALSE(s.setString("new", huge));
+    EXPECT_EQ(log->count(LogLevel::Error, "Stored setting 'big' refused"), 1u);
+    EXPECT_EQ(log->count(LogLevel::Error, "Stored setting 'new' refused"), 1u);
+    EXPECT_EQ(s.getString("big"), "small");
+    EXPECT_FALSE(s.hasKey("new"));
+    EXPECT_EQ(s.getInt("other"), 1);
+    // Just below the limit is stored and reads back.
+    const std::string fits(SettingsFile::MaxBytes - 200, 'y');
+    EXPECT_TRUE(s.setString("big", fits));
+    ASSERT_TRUE(s.save());
+    log->clear();
+    auto& back = restart();
+    EXPECT_EQ(log->count(LogLevel::Warning), 0u);
+    EXPECT_EQ(back.getString("big"), fits);
+    EXPECT_EQ(back.getInt("other"), 1);
+}
+
+TEST_F(SettingsTest, EachUnreadableFileKeepsItsOwnCopyAndOnlyTheOldestAreDropped) {
+    const std::string bad = std::string(Settings::FileName) + ".bad";
+    for (int i = 1; i <= 7; ++i) {
+        writeRaw("broken " + std::to_string(i));
+        log->clear();
+        restart();
+        const std::string keptAs = i == 1 ? bad : bad + "." + std::to_string(i);
+        EXPECT_EQ(log->count(LogLevel::Warning, "the file is kept as " + keptAs), 1u) << i;
+        if (i == 2) {
+            EXPECT_EQ(readRaw(bad), "broken 1");
+            EXPECT_EQ(readRaw(bad + ".2"), "broken 2");
+        }
+    }
+    // At most five copies: the two oldest went first.
+    EXPECT_FALSE(std::filesystem::exists(path(bad)));
+    EXPECT_FALSE(std::filesystem::exists(path(bad + ".2")));
+    for (int i = 3; i <= 7; ++i) EXPECT_EQ(readRaw(bad + "." + std::to_string(i)), "broken " + std::to_string(i));
+}
+
+TEST_F(SettingsTest, ATemporaryFileLeftByAKilledSaveIsSettledAtLoad) {
+    const std::string tmp = std::string(Settings::FileName) + ".tmp";
+    const std::string whole = "{\"n\": {\"int\": 2}}";
+    {
+        SCOPED_TRACE("beside a readable file: stale, removed");
+        writeRaw("{\"n\": {\"int\": 1}}");
+        std::ofstream(path(tmp), std::ios::binary) << whole;
+        EXPECT_EQ(restart().getInt("n"), 1);
+        EXPECT_FALSE(std::filesystem::exists(path(tmp)));
+        EXPECT_EQ(log->count(LogLevel::Warning), 0u);
+    }
+    {
+        SCOPED_TRACE("whole, the file missing: kept for recovery, nothing guessed");
+        std::filesystem::remove(path());
+        std::ofstream(path(tmp), std::ios::binary) << whole;
+        log->clear();
+        auto& s = restart();
+        EXPECT_FALSE(s.hasKey("n"));
+        EXPECT_EQ(log->count(LogLevel::Warning, "temporary file " + tmp + " is whole"), 1u);
+        ASSERT_TRUE(s.setInt("m", 3) && s.save());
+        EXPECT_EQ(readRaw(tmp + ".bad"), whole);
+    }
+    {
+        SCOPED_TRACE("broken, the file missing: removed");
+        std::filesystem::remove(path());
+        std::ofstream(path(tmp), std::ios::binary) << "{\"n\": {\"in";
+        log->clear();
+        restart();
+        EXPECT_FALSE(std::filesystem::exists(path(tmp)));
+        EXPECT_EQ(log->count(LogLevel::Warning), 0u);
+    }
+}
+
+TEST_F(SettingsTest, WarningsQuoteBytesThatAreNotUtf8Escaped) {
+    for (const std::string raw : {"{\"a\": {\"text\": \"\xff\xfe\"}}", "\xc3{", "{\"a\": {\"int\": 1}, \"\xe9\": 1}"}) {
+        writeRaw(raw);
+        log->clear();
+        restart();
+        ASSERT_GE(log->count(LogLevel::Warning), 1u);
+        for (const auto& line : log->lines()) EXPECT_TRUE(Utf8::isValid(line.text)) << line.text;
+    }
+}
+
+TEST_F(SettingsTest, ASaveFlushesTheFileRenamesItAndThenFlushesTheFolder) {
+    auto& journal = Engine::get<Files::SyncJournal>();
+    auto& s = Settings::instance();
+    s.setInt("a", 1);
+    ASSERT_TRUE(s.save());
+    const std::string file = path(), folder = dir.string();
+    EXPECT_EQ(journal.steps, (std::vector<std::string>{"flush " + file + ".tmp", "rename " + file + ".tmp -> " + file,
+                                                       "flush folder " + folder}));
+    // Keeping an unreadable file aside at the next start is a rename too.
+    writeRaw("broken");
+    Engine::reset();
+    auto& next = Engine::get<Files::SyncJournal>();
+    Settings::instance();
+    EXPECT_EQ(next.steps, (std::vector<std::string>{"rename " + file + " -> " + file + ".bad", "flush folder " + folder}));
 }
 
 namespace {

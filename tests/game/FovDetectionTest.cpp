@@ -281,6 +281,17 @@ TEST_F(FovDetectionTest, DetectionValueRules) {
     d.EnableDetector();
     d.DisableDetector(true);
     EXPECT_EQ(d.DetectionValue(), 0.0f);
+
+    // Setting a full value again restarts the 2 s fade delay.
+    d.EnableDetector();
+    d.SetDetectionValue(1.0f, true);
+    run(1.5f);
+    EXPECT_EQ(d.DetectionValue(), 1.0f);
+    d.SetDetectionValue(1.0f, true);
+    run(1.5f);
+    EXPECT_EQ(d.DetectionValue(), 1.0f) << "3 s after the first delay began, 1.5 s after its restart";
+    run(1.0f);
+    EXPECT_LT(d.DetectionValue(), 1.0f) << "fading once the restarted delay ran out";
 }
 
 } // namespace

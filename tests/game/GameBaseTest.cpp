@@ -72,18 +72,35 @@ TEST_F(GameBaseTest, LostInstallTimeIsWrittenAgainBeforeTheCounterGrows) {
     EXPECT_EQ(storedTicks("_install_time"), storedTicks("_session_start_time"));
 }
 
+TEST_F(GameBaseTest, CounterAtTheIntegerMaximumWrapsToTheMinimum) {
+    Settings::instance().setInt("_session_index", 2147483647);
+    Settings::instance().setString("_install_time", "2020-01-01T00:00:00.0000000Z");
+    Settings::instance().setString("_session_end_time", "2020-01-01T00:00:00.0000000Z");
+    GameBase& root = startRoot();
+    EXPECT_EQ(root.SessionIndex(), -2147483647 - 1);
+    EXPECT_EQ(log->count(LogLevel::Info, "[NEW SESSION (-2147483648)]"), 1u);
+}
+
 TEST_F(GameBaseTest, EndTimeIsRewrittenEveryFiveSecondsOfGameTimeOnly) {
-    startRoot();
-    const int64_t first = storedTicks("_session_end_time");
-    frames(4 * 60 - 2);  // game time still below 5 s
-    EXPECT_EQ(storedTicks("_session_end_time"), first);
-    frames(62);
-    const int64_t second = storedTicks("_session_end_time");
-    EXPECT_GT(second, first);
+    startRoot();  // one frame
+    int ran = 1;
+    auto runUntil = [&](int frame) {
+        frames(frame - ran);
+        ran = frame;
+    };
+    int64_t last = storedTicks("_session_end_time");
+    // Two steps of 5 s at 60 frames a second: nothing two frames before each, a rewrite two after.
+    for (int step : {300, 600}) {
+        runUntil(step - 2);
+        EXPECT_EQ(storedTicks("_session_end_time"), last) << "before " << step;
+        runUntil(step + 2);
+        EXPECT_GT(storedTicks("_session_end_time"), last) << "after " << step;
+        last = storedTicks("_session_end_time");
+    }
 
     Time::setTimeScale(0);
     frames(600);
-    EXPECT_EQ(storedTicks("_session_end_time"), second);
+    EXPECT_EQ(storedTicks("_session_end_time"), last);
 }
 
 TEST_F(GameBaseTest, UnparsableStoredEndTimeDoesNotStopStartUp) {

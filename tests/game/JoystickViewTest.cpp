@@ -5,6 +5,8 @@
 #include "engine/UiFixtures.h"
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/entities/InputUseDemo.h"
 #include "game/entities/JoystickView.h"
 
 using namespace spytest;
@@ -167,4 +169,35 @@ TEST_F(JoystickViewTest, NoKnobRangeGivesNoValueAndKeepsTheBase) {
     touchAndDrag({300, 900}, {40, 0});
     EXPECT_EQ(stick->Value(), glm::vec2(0.0f));
     expectNear(basePosition(), {300, 900}, "a negative range moves nothing either");
+}
+
+TEST_F(JoystickViewTest, TheDemoDrivesItsBodyOnlyPastTheThresholdAtItsSpeed) {
+    eng::Object& ball = eng::createObject("Ball");
+    auto& body = ball.addComponent<eng::Rigidbody>();
+    body.setUseGravity(false);
+    auto& demo = ball.addComponent<game::InputUseDemo>();
+    demo.speed = 2.5f;
+    const glm::vec3 untouched(7, 0, 7);
+    const struct {
+        glm::vec2 axes;
+        bool drives;
+    } cases[] = {{{0.2f, 0.2f}, false}, {{0.3f, 0}, false}, {{0, -0.31f}, true}, {{0.6f, -0.8f}, true}};
+    for (const auto& c : cases) {
+        body.setVelocity(untouched);
+        input().setAxis("Horizontal", c.axes.x);
+        input().setAxis("Vertical", c.axes.y);
+        frames(1);
+        const glm::vec3 want = c.drives ? glm::vec3(c.axes.x, 0, c.axes.y) * 2.5f : untouched;
+        EXPECT_NEAR(body.velocity().x, want.x, 1e-5f) << c.axes.x << ", " << c.axes.y;
+        EXPECT_NEAR(body.velocity().z, want.z, 1e-5f) << c.axes.x << ", " << c.axes.y;
+    }
+    EXPECT_TRUE(demo.enabled());
+}
+
+class InputUseDemoTest : public EngineTest {};
+
+TEST_F(InputUseDemoTest, SwitchesItselfOffWithoutAJoystick) {
+    auto& demo = eng::createObject("Ball").addComponent<game::InputUseDemo>();
+    frames(1);
+    EXPECT_FALSE(demo.enabled());
 }

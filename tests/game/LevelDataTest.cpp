@@ -32,6 +32,26 @@ protected:
         LevelAssets::Load();
     }
     static nlohmann::json& generatorFields(nlohmann::json& floor) { return floor["templates"][0]["components"][0]["fields"]; }
+
+    // Loads with one file changed and expects a refusal naming the file, part of the record and the
+    // field; with no field, expects the load to pass.
+    void expectRefused(const std::string& changed, const std::function<void(nlohmann::json&)>& change,
+                       const std::string& file, const std::string& record, const std::string& field) {
+        eng::Engine::reset();
+        std::filesystem::remove_all(dir);
+        if (field.empty()) {
+            EXPECT_NO_THROW(loadChanged(changed, change));
+            return;
+        }
+        try {
+            loadChanged(changed, change);
+            ADD_FAILURE() << "accepted";
+        } catch (const eng::DataError& e) {
+            EXPECT_EQ(e.file(), "level/" + file) << e.what();
+            EXPECT_EQ(e.field(), field) << e.what();
+            EXPECT_NE(e.record().find(record), std::string::npos) << e.what();
+        }
+    }
 };
 
 TEST_F(LevelDataTest, DefaultFloorLoadsWithItsLayersAndGoalCarriers) {
@@ -109,21 +129,93 @@ TEST_F(LevelDataTest, ValuesTheGeneratorCannotRunWithAreRefusedOnLoad) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        eng::Engine::reset();
-        std::filesystem::remove_all(dir);
-        if (*c.field == 0) {
-            EXPECT_NO_THROW(loadChanged(c.file, c.change));
-            continue;
-        }
-        try {
-            loadChanged(c.file, c.change);
-            ADD_FAILURE() << "accepted";
-        } catch (const eng::DataError& e) {
-            EXPECT_EQ(e.file(), std::string("level/") + c.file);
-            EXPECT_EQ(e.field(), c.field);
-            EXPECT_NE(e.record().find(*c.file == 'f' ? "LevelGenerator" : "EnvironmentElement"), std::string::npos)
-                << e.record();
-        }
+        expectRefused(c.file, c.change, c.file, *c.file == 'f' ? "LevelGenerator" : "EnvironmentElement", c.field);
+    }
+}
+
+TEST_F(LevelDataTest, ReferencesChancesAndShapesTheFloorCannotBeBuiltWithAreRefusedOnLoad) {
+    using J = nlohmann::json;
+    auto erase = [](const char* field) { return [field](J& j) { generatorFields(j).erase(field); }; };
+    auto set = [](const char* field, J value) { return [field, value](J& j) { generatorFields(j)[field] = value; }; };
+    const struct {
+        const char* name;
+        const char* changed;
+        std::function<void(J&)> change;
+        const char* file;    // that the refusal names
+        const char* record;  // part of the record it names
+        const char* field;   // empty: accepted
+    } cases[] = {
+        {"a generator listed without fields", "floor.json",
+         [](J& j) { j["templates"][0]["components"][0].erase("fields"); }, "floor.json", "LevelGenerator", "mapWidth"},
+        {"no wall template", "floor.json", erase("wallPrefab"), "floor.json", "LevelGenerator", "wallPrefab"},
+        {"no elevator template", "floor.json", erase("entryPrefab"), "floor.json", "LevelGenerator", "entryPrefab"},
+        {"no props holder", "floor.json", erase("environmentHolder"), "floor.json", "LevelGenerator", "environmentHolder"},
+        {"no floor plate", "floor.json", erase("buildingTransform"), "floor.json", "LevelGenerator", "buildingTransform"},
+        {"no walls holder", "floor.json", erase("wallsHolder"), "floor.json", "LevelGenerator", "wallsHolder"},
+        {"no glass with windows", "floor.json", erase("glassPrefab"), "floor.json", "LevelGenerator", "glassPrefab"},
+        {"no glass and no windows", "floor.json",
+         [](J& j) {
+             generatorFields(j).erase("glassPrefab");
+             generatorFields(j)["makeWindows"] = false;
+         },
+         "floor.json", "", ""},
+        {"no inner glass: the outer pane serves", "floor.json", erase("glassInternalPrefab"), "floor.json", "", ""},
+        {"no room boxes, shown", "floor.json",
+         [](J& j) {
+             generatorFields(j).erase("roomPrefab");
+             generatorFields(j)["showRooms"] = true;
+         },
+         "floor.json", "LevelGenerator", "roomPrefab"},
+        {"an empty prop reference", "floor.json",
+         [](J& j) { generatorFields(j)["enviromentData"]["enviroment"][1] = nullptr; }, "floor.json", "LevelGenerator",
+         "enviromentData.enviroment[1]"},
+        {"a chance above 1", "floor.json", set("noRoomWallsBreakChance", 1.5), "floor.json", "LevelGenerator",
+         "noRoomWallsBreakChance"},
+        {"a chance below 0", "floor.json", set("internalGlassWallChance", -0.1), "floor.json", "LevelGenerator",
+         "internalGlassWallChance"},
+        {"chances of 0 and 1", "floor.json",
+         [](J& j) {
+             generatorFields(j)["individualWallsBreakChance"] = 0;
+             generatorFields(j)["noRoomWallsBreakChance"] = 1;
+         },
+         "floor.json", "", ""},
+        {"a prop chance above 1", "floor.json",
+         [](J& j) { generatorFields(j)["enviromentData"]["chanceToSpawnNearWall"] = 2; }, "floor.json", "LevelGenerator",
+         "enviromentData.chanceToSpawnNearWall"},
+        {"walls two cells thick", "floor.json", set("wallSpace", 2), "floor.json", "LevelGenerator", "wallSpace"},
+        {"a negative collider size", "blocks.json",
+         [](J& j) { j["templates"][0]["components"][0]["fields"]["size"] = {1, -1, 1}; }, "blocks.json", "BoxCollider",
+         "size"},
+        {"a zero scale", "blocks.json", [](J& j) { j["templates"][0]["scale"] = {1, 0, 1}; }, "blocks.json", "WallBlock",
+         "scale"},
+        {"an elevator without its component", "elevator.json", [](J& j) { j["templates"][0].erase("components"); },
+         "floor.json", "LevelGenerator", "entryPrefab"},
+        {"an elevator without its spawn point", "elevator.json",
+         [](J& j) {
+             auto& children = j["templates"][0]["children"];
+             for (size_t i = 0; i < children.size(); ++i)
+                 if (children[i]["name"] == "SpawnPoint") children.erase(i);
+         },
+         "floor.json", "LevelGenerator", "entryPrefab"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectRefused(c.changed, c.change, c.file, c.record, c.field);
+    }
+}
+
+TEST_F(LevelDataTest, ADataFileReplacedByAFolderIsNamed) {
+    namespace fs = std::filesystem;
+    fs::create_directories(dir / "data");
+    fs::copy(fs::path(SPY_DATA_DIR) / "level", dir / "data" / "level", fs::copy_options::recursive);
+    fs::remove(dir / "data" / "level" / "props.json");
+    fs::create_directories(dir / "data" / "level" / "props.json");
+    eng::Paths::setDataPath((dir / "data").string());
+    try {
+        LevelAssets::Load();
+        ADD_FAILURE() << "accepted";
+    } catch (const eng::DataError& e) {
+        EXPECT_EQ(e.file(), "level/props.json") << e.what();
     }
 }
 

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Utf8.h"
 #include "engine/io/Settings.h"
 #include "game/core/PlayerPrefsEx.h"
 #include "game/core/PrefsValue.h"
@@ -122,13 +123,14 @@ TEST_F(PrefsValueTest, ZeroDateDefaultReadsInAnyZoneWithoutFailing) {
 }
 
 TEST_F(PrefsValueTest, UnparsableStoredDateCountsAsMissing) {
-    for (const char* bad : {"garbage", "", "2024-13-01T00:00:00Z", "01/02/2024 03:04:05"}) {
+    for (const char* bad : {"garbage", "", "2024-13-01T00:00:00Z", "01/02/2024 03:04:05", "2024\xff"}) {
         log->clear();
         store().setString("_install_time", bad);
         const PrefsValue<DateTime> install("_install_time", DateTime());
         const int64_t flushes = store().flushCount();
         EXPECT_EQ(install.Value().ticks(), 0) << bad;
         EXPECT_EQ(log->count(eng::LogLevel::Warning, "_install_time"), 1u) << bad;
+        for (const auto& line : log->lines()) EXPECT_TRUE(eng::Utf8::isValid(line.text)) << line.text;
         EXPECT_EQ(store().getString("_install_time"), "0001-01-01T00:00:00.0000000");
         EXPECT_EQ(store().flushCount(), flushes + 1);
     }

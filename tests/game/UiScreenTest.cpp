@@ -125,10 +125,13 @@ TEST_F(UiScreenTest, AScreenWithoutAnimatorClosesAtOnce) {
 
 struct SilentCase {
     const char* controller;
-    float endsAfter;  // seconds of game time
+    float endsAfter;  // seconds of real time
+    float timeScale;  // while closing
 };
 
-std::ostream& operator<<(std::ostream& os, const SilentCase& c) { return os << "controller '" << c.controller << "'"; }
+std::ostream& operator<<(std::ostream& os, const SilentCase& c) {
+    return os << "controller '" << c.controller << "' at time scale " << c.timeScale;
+}
 
 class UiSilentCloseTest : public NavFixture, public ::testing::WithParamInterface<SilentCase> {};
 
@@ -139,6 +142,7 @@ TEST_P(UiSilentCloseTest, ACloseClipThatNeverReportsEndsAfterItsLengthWithAWarni
     eng::Handle<CardScreen> a(*push<CardScreen>(nav));
     eng::Handle<CoverScreen> silent(*push<CoverScreen>(nav));
     frames(20, 0.02f);
+    eng::Time::setTimeScale(c.timeScale);
     eng::Task<void> pop = nav.PopLast(true);
     frames(static_cast<int>(c.endsAfter / 0.02f) - 5, 0.02f);
     EXPECT_FALSE(pop.done());
@@ -151,8 +155,10 @@ TEST_P(UiSilentCloseTest, ACloseClipThatNeverReportsEndsAfterItsLengthWithAWarni
 }
 
 INSTANTIATE_TEST_SUITE_P(Clips, UiSilentCloseTest,
-                         ::testing::Values(SilentCase{"SilentClose", 0.5f},  // the clip's length
-                                           SilentCase{"-", 2.0f}));          // no clip known
+                         ::testing::Values(SilentCase{"SilentClose", 0.5f, 1.0f},  // the clip's length
+                                           SilentCase{"-", 2.0f, 1.0f},            // no clip known
+                                           // a paused game still completes the pop
+                                           SilentCase{"SilentClose", 0.5f, 0.0f}, SilentCase{"-", 2.0f, 0.0f}));
 
 TEST_F(UiScreenTest, AScreenWithoutCanvasFailsItsShowWithAnError) {
     SimpleNavigation& nav =

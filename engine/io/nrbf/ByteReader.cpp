@@ -1,5 +1,6 @@
 #include "engine/io/nrbf/ByteReader.h"
 
+#include "engine/core/Utf8.h"
 #include "engine/io/nrbf/Result.h"
 
 namespace eng::nrbf {
@@ -37,6 +38,8 @@ std::string ByteReader::string() {
     const size_t n = static_cast<size_t>(length());
     need(n);
     std::string s(reinterpret_cast<const char*>(bytes_.data() + pos_), n);
+    // The standard reader refuses what its encoding cannot decode.
+    if (!Utf8::isValid(s)) malformed("The string at offset " + std::to_string(pos_) + " is not valid UTF-8.");
     pos_ += n;
     return s;
 }

@@ -17,7 +17,7 @@ public:
     int64_t i64() { return static_cast<int64_t>(fixed(8)); }
     // n bytes (n <= 8) as an unsigned little-endian number.
     uint64_t fixed(size_t n);
-    // A string with a 7-bit encoded length prefix; its bytes are kept as they are.
+    // A string with a 7-bit encoded length prefix; bytes that are not UTF-8 are malformed.
     std::string string();
     // The 7-bit encoded length prefix alone.
     int32_t length();

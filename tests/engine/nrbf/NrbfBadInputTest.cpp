@@ -75,6 +75,14 @@ const BadCase kCases[] = {
     {"object used as two types", [] { return StreamBuilder().header().library(2).classWithTypes(1, "Test.Bag", {cls("leaf", "Test.Leaf", 2), sys("leaves", kLeafList)}, 2).ref(3).ref(3).classWithTypes(3, "Test.Leaf", leafMembers(), 2).null().i32(0).end().bytes(); }, ReadStatus::Malformed, true},
     {"record kind that holds no value", [] { return leafStart().u8(11).bytes(); }, ReadStatus::Malformed},
     {"no message end", [] { return leafStart().null().i32(0).bytes(); }, ReadStatus::EndOfData},
+    {"string not UTF-8", [] { return leafStart().string(3, "caf\xE9").i32(0).end().bytes(); }, ReadStatus::Malformed},
+    {"string with a surrogate", [] { return leafStart().string(3, "\xED\xA0\x80").i32(0).end().bytes(); }, ReadStatus::Malformed},
+    {"string cut inside a character", [] { return leafStart().string(3, "\xE2\x82").i32(0).end().bytes(); }, ReadStatus::Malformed},
+    {"unknown member's name not UTF-8", [] {
+         auto members = leafMembers();
+         members.push_back(prim("extra\xFF"));
+         return StreamBuilder().header().library(2).classWithTypes(1, "Test.Leaf", members, 2).null().i32(0).i32(0).end().bytes();
+     }, ReadStatus::Malformed},
 };
 
 TEST(NrbfBadInputTest, EachFaultIsReportedWithoutLargeAllocations) {

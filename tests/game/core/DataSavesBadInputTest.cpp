@@ -7,6 +7,7 @@
 #include <functional>
 #include <random>
 
+#include "engine/core/Utf8.h"
 #include "game/core/DataSaves.h"
 #include "game/mission/LootSaveData.h"
 
@@ -40,6 +41,7 @@ const Case kCases[] = {
     {"wrong type name", [] { return patched(0x1d6 + 6, {'L', 'o', 'o', 't', 'I', 't', 'e', 'z'}); }},  // "LootItez"
     {"id out of range", [] { return patched(0x1b6 + 1, {0xF0, 0xFF, 0xFF, 0x7F}); }},               // first item reference
     {"huge length", [] { return patched(0x20c + 5, {0xFF, 0xFF, 0xFF, 0xFF, 0x07}); }},              // length of 'money'
+    {"key not UTF-8", [] { return patched(0x20c + 6, {0xFF}); }},                                     // 'money' -> '\xFFoney'
     {"size beyond the array", [] { return patched(0x192, {9, 0, 0, 0}); }},                          // _size 9 of 8
 };
 
@@ -49,6 +51,7 @@ TEST_F(DataSavesBadInputTest, UnreadableFilesAreKeptAsBadAndReplacedByFreshRecor
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         log->clear();
+        std::filesystem::remove(dir / "data_LootSaveData.dat.bad");  // so the copy of this case is found by its name
         const Bytes bad = c.bytes();
         ASSERT_TRUE(eng::Files::writeAll("data_LootSaveData.dat", bad));
         DataSavesObject<LootSaveData> holder;
@@ -58,6 +61,7 @@ TEST_F(DataSavesBadInputTest, UnreadableFilesAreKeptAsBadAndReplacedByFreshRecor
             EXPECT_LT(watch.largest(), 256u * 1024);
         }
         EXPECT_EQ(log->count(eng::LogLevel::Info, "Can't load saves data_LootSaveData.dat"), 1u);
+        for (const auto& line : log->lines()) EXPECT_TRUE(eng::Utf8::isValid(line.text)) << line.text;
         ASSERT_TRUE(holder.Data());
         EXPECT_TRUE(holder.Data()->Storage->empty());
 

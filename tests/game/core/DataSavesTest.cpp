@@ -61,15 +61,16 @@ TEST_F(DataSavesTest, LoadReadsTheFileAsItIsAndLogsIt) {
 }
 
 TEST_F(DataSavesTest, AnEmptyFileIsLoggedKeptAsBadAndReplacedByAFreshRecord) {
-    putFile("data_GameSavesData.dat.bad", std::vector<uint8_t>{1, 2, 3});  // an older one is replaced
+    putFile("data_GameSavesData.dat.bad", std::vector<uint8_t>{1, 2, 3});  // an older copy stays
     putFile("data_GameSavesData.dat", {});
     DataSaves<GameSavesData>::Load();
 
     EXPECT_EQ(logTexts(), (std::vector<std::string>{"Load GameSavesData...", "Can't load saves data_GameSavesData.dat",
                                                     "Attempting to deserialize an empty stream.",
-                                                    "Kept unreadable saves as data_GameSavesData.dat.bad"}));
+                                                    "Kept unreadable saves as data_GameSavesData.dat.bad.2"}));
     EXPECT_EQ(log->count(eng::LogLevel::Warning, "Kept unreadable"), 1u);
-    EXPECT_TRUE(fileBytes("data_GameSavesData.dat.bad").empty());
+    EXPECT_EQ(fileBytes("data_GameSavesData.dat.bad"), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_TRUE(fileBytes("data_GameSavesData.dat.bad.2").empty());
     ASSERT_TRUE(DataSaves<GameSavesData>::Data());
     std::shared_ptr<GameSavesData> stored;
     ASSERT_TRUE(eng::nrbf::read(fileBytes("data_GameSavesData.dat"), stored));
@@ -131,6 +132,37 @@ TEST_F(DataSavesTest, AFailedSaveIsLoggedRaisedAndKeepsTheRecord) {
     std::shared_ptr<LootSaveData> stored;
     ASSERT_TRUE(eng::nrbf::read(fileBytes("data_LootSaveData.dat"), stored));
     EXPECT_TRUE(stored->Storage->empty());  // the old file is whole
+}
+
+TEST_F(DataSavesTest, ATemporaryFileLeftByAKilledSaveIsSettledAtLoad) {
+    const auto sample = spytest::fixtureBytes("sample/data_GameSavesData.dat");
+    {
+        SCOPED_TRACE("beside a readable file: stale, removed");
+        putFile("data_GameSavesData.dat", sample);
+        std::filesystem::copy_file(dir / "data_GameSavesData.dat", dir / "data_GameSavesData.dat.tmp");
+        DataSaves<GameSavesData>::Load();
+        EXPECT_EQ(DataSaves<GameSavesData>::Data()->areaNum, 2);
+        EXPECT_FALSE(eng::Files::exists("data_GameSavesData.dat.tmp"));
+    }
+    {
+        SCOPED_TRACE("whole, the file missing: kept for recovery, a fresh record beside it");
+        std::filesystem::rename(dir / "data_GameSavesData.dat", dir / "data_GameSavesData.dat.tmp");
+        log->clear();
+        DataSaves<GameSavesData>::Load();
+        EXPECT_EQ(log->count(eng::LogLevel::Warning, "temporary file data_GameSavesData.dat.tmp is whole"), 1u);
+        EXPECT_EQ(DataSaves<GameSavesData>::Data()->areaNum, 0);
+        EXPECT_EQ(fileBytes("data_GameSavesData.dat.tmp.bad"), sample);
+        EXPECT_TRUE(eng::Files::exists("data_GameSavesData.dat"));
+    }
+}
+
+TEST_F(DataSavesTest, ASaveFlushesTheFileRenamesItAndThenFlushesTheFolder) {
+    DataSaves<LootSaveData>::Load();
+    auto& journal = eng::Engine::get<eng::Files::SyncJournal>();
+    DataSaves<LootSaveData>::Save();
+    const std::string file = (dir / "data_LootSaveData.dat").string();
+    EXPECT_EQ(journal.steps, (std::vector<std::string>{"flush " + file + ".tmp", "rename " + file + ".tmp -> " + file,
+                                                       "flush folder " + dir.string()}));
 }
 
 } // namespace

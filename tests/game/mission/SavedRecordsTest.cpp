@@ -1,6 +1,8 @@
 #include "support/EngineTest.h"
 #include "support/SavesDump.h"
 
+#include <algorithm>
+
 #include "engine/core/Loop.h"
 #include "engine/io/nrbf/Codec.h"
 #include "game/core/GameModuleBase.h"
@@ -97,6 +99,50 @@ TEST_F(SavedRecordsTest, FreshRecordsAreWrittenByteForByteAsTheStandardProducerW
     auto loot = readFixture<LootSaveData>("sample/data_LootSaveData");
     ASSERT_TRUE(loot);
     EXPECT_EQ(nrbf::write(*loot), spytest::fixtureBytes("sample/data_LootSaveData.dat"));
+}
+
+// The stream with the one string record of `text`, followed by `after`, replaced by `with`.
+std::vector<uint8_t> replaceString(std::vector<uint8_t> bytes, const std::string& text, std::vector<uint8_t> after,
+                                   const std::vector<uint8_t>& with) {
+    std::vector<uint8_t> tail{static_cast<uint8_t>(text.size())};
+    tail.insert(tail.end(), text.begin(), text.end());
+    tail.insert(tail.end(), after.begin(), after.end());
+    auto at = std::search(bytes.begin(), bytes.end(), tail.begin(), tail.end());
+    EXPECT_NE(at, bytes.end());
+    EXPECT_GE(at - bytes.begin(), 5);
+    EXPECT_EQ(at[-5], static_cast<uint8_t>(nrbf::RecordType::BinaryObjectString));
+    at -= 5;
+    at = bytes.erase(at, at + 5 + static_cast<std::ptrdiff_t>(tail.size()));
+    bytes.insert(at, with.begin(), with.end());
+    return bytes;
+}
+
+// A null string written by the standard producer is read and written back as null, never as "".
+TEST_F(SavedRecordsTest, NullStringsStayNullThroughAReadAndAWrite) {
+    constexpr auto kNull = static_cast<uint8_t>(nrbf::RecordType::ObjectNull);
+    constexpr auto kNullRun = static_cast<uint8_t>(nrbf::RecordType::ObjectNullMultiple256);
+    {
+        SCOPED_TRACE("an item key");
+        LootSaveData loot;
+        loot.Storage->push_back(std::make_shared<LootItem>(LootItem{"k", 1, 0, 0}));
+        const auto stored = replaceString(nrbf::write(loot), "k", {}, {kNull});
+        std::shared_ptr<LootSaveData> back;
+        ASSERT_TRUE(nrbf::read(stored, back));
+        EXPECT_FALSE(back->Storage->at(0)->ItemKey.has_value());
+        EXPECT_EQ(nrbf::write(*back), stored);
+    }
+    {
+        SCOPED_TRACE("an entry of the presented list");
+        GameSavesData data;
+        data.presented = nrbf::makeList<std::optional<std::string>>({"p"});
+        // One null item and three empty slots make one run of four nulls.
+        const auto stored = replaceString(nrbf::write(data), "p", {kNullRun, 3}, {kNullRun, 4});
+        std::shared_ptr<GameSavesData> back;
+        ASSERT_TRUE(nrbf::read(stored, back));
+        ASSERT_EQ(back->presented->size(), 1u);
+        EXPECT_FALSE(back->presented->at(0).has_value());
+        EXPECT_EQ(nrbf::write(*back), stored);
+    }
 }
 
 } // namespace
