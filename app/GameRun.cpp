@@ -1,6 +1,7 @@
 #include "app/GameRun.h"
 
 #include "app/FloorCommand.h"
+#include "app/PlayCommand.h"
 
 #include <filesystem>
 #include <memory>
@@ -37,14 +38,18 @@ void prepareEngine(const RunOptions& options) {
     eng::Time::setZoneOffsetTicks(eng::SystemClock::zoneOffsetTicks());
 }
 
-int runGame(const RunOptions& options) {
-    prepareEngine(options);
+void loadStartScene() {
     auto& scene = eng::Scene::instance();
     scene.load([&] {
         auto& root = scene.createObject("Game");
         root.addComponent<game::GameBase>();
         root.addComponent<game::TimeSpendCalculator>();
     });
+}
+
+int runGame(const RunOptions& options) {
+    prepareEngine(options);
+    loadStartScene();
     auto& loop = eng::Loop::instance();
     for (int i = 0; i < options.frames && !loop.quitRequested(); ++i) loop.step(1.0f / 60.0f);
     loop.quit();
@@ -54,6 +59,9 @@ int runGame(const RunOptions& options) {
     return 0;
 }
 
-void addSubcommands(CLI::App& app, RunOptions&) { addFloorCommand(app); }
+void addSubcommands(CLI::App& app, RunOptions& options) {
+    addFloorCommand(app);
+    addPlayCommand(app, options);
+}
 
 } // namespace spyapp

@@ -14,6 +14,8 @@ struct RunOptions {
 
 // Sets the log, the folders and the virtual clock's wall time, as every command needs.
 void prepareEngine(const RunOptions& options);
+// Builds the scene of the game's start-up road.
+void loadStartScene();
 int runGame(const RunOptions& options);
 void addSubcommands(CLI::App& app, RunOptions& options);
 

@@ -7,6 +7,7 @@ packages=(
   build-essential g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libglm-dev nlohmann-json3-dev libfmt-dev librecast-dev libstb-dev libcli11-dev
+  libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core
 )
 
 missing=()

@@ -38,7 +38,6 @@ class Object;
 class Component;
 class Material;
 class Transform;
-Transform& transformOf(Object& object);
 
 // Names of an enumeration's values for designer data. Specialise with
 //   static constexpr std::array<std::pair<std::string_view, E>, N> values{{{"A", E::A}, ...}};

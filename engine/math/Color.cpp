@@ -7,6 +7,27 @@
 
 namespace eng {
 
+namespace {
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+} // namespace
+
+std::optional<Color> parseHexColor(std::string_view s) {
+    if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return std::nullopt;
+    float ch[4] = {0, 0, 0, 1};
+    for (size_t i = 1, c = 0; i + 1 < s.size(); i += 2, ++c) {
+        const int hi = hexDigit(s[i]);
+        const int lo = hexDigit(s[i + 1]);
+        if (hi < 0 || lo < 0) return std::nullopt;
+        ch[c] = static_cast<float>(hi * 16 + lo) / 255.0f;
+    }
+    return Color(ch[0], ch[1], ch[2], ch[3]);
+}
+
 Color lerp(Color a, Color b, float t) {
     t = clamp01(t);
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+#include <string_view>
 // A linear RGBA colour with float channels (not clamped), and its hue-saturation-value form.
 namespace eng {
 
@@ -27,5 +29,7 @@ Color lerp(Color a, Color b, float t);
 Hsv rgbToHsv(Color c);
 // Opaque colour from hue, saturation and value; without hdr the channels are clamped to [0, 1].
 Color hsvToRgb(float h, float s, float v, bool hdr = true);
+// "#RRGGBB" or "#RRGGBBAA" (alpha 1 when left out); none for anything else.
+std::optional<Color> parseHexColor(std::string_view text);
 
 } // namespace eng

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
 
 namespace eng {
 
@@ -11,12 +12,15 @@ class Text : public Graphic {
 public:
     std::string text;
     int fontSize = 36;
+    // Where the lines sit in the rectangle, for whatever draws them.
+    TextAnchor alignment = TextAnchor::UpperLeft;
 
     template <class V>
     void describe(V& v) {
         Graphic::describe(v);
         v("text", text);
         v("fontSize", fontSize);
+        v("alignment", alignment);
     }
 };
 

@@ -1,0 +1,254 @@
+#include "engine/window/SceneDrawer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <variant>
+
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+#include "engine/window/Projection.h"
+#include "engine/window/Rasterizer.h"
+
+namespace eng::window {
+
+namespace {
+
+const glm::vec3 kLight = glm::normalize(glm::vec3(0.4f, 1.0f, -0.3f));
+
+Color shade(Color c, glm::vec3 normal) {
+    const float light = 0.55f + 0.45f * std::max(0.0f, glm::dot(normal, kLight));
+    return {c.r * light, c.g * light, c.b * light, c.a};
+}
+
+// Material colour parameters, the common one first, then the cone's.
+const Material* materialOf(const Object& object) {
+    const auto* renderer = object.getComponent<MeshRenderer>();
+    if (!renderer || !renderer->isActiveAndEnabled()) return nullptr;
+    return const_cast<MeshRenderer*>(renderer)->material();
+}
+
+std::optional<Color> materialColor(const Material& m) {
+    for (const char* name : {"_Color", "_BaseColor", "_Main_Color"}) {
+        if (!m.hasProperty(name)) continue;
+        Color c = m.getColor(name);
+        if (m.hasProperty("_Alpha")) c.a *= m.getFloat("_Alpha");
+        return c;
+    }
+    return std::nullopt;
+}
+
+Color layerColor(int layer) {
+    static constexpr std::array<Color, 8> palette{{
+        {0.62f, 0.64f, 0.68f, 1.0f},
+        {0.80f, 0.52f, 0.30f, 1.0f},
+        {0.36f, 0.62f, 0.42f, 1.0f},
+        {0.55f, 0.42f, 0.72f, 1.0f},
+        {0.78f, 0.70f, 0.36f, 1.0f},
+        {0.33f, 0.56f, 0.76f, 1.0f},
+        {0.74f, 0.40f, 0.50f, 1.0f},
+        {0.46f, 0.68f, 0.68f, 1.0f},
+    }};
+    return palette[static_cast<size_t>(layer) % palette.size()];
+}
+
+glm::vec3 anyPerpendicular(glm::vec3 axis) {
+    const glm::vec3 other = std::abs(axis.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0);
+    return glm::normalize(glm::cross(axis, other));
+}
+
+} // namespace
+
+Color SceneDrawer::solidColor(const Object& object) {
+    if (const Material* m = materialOf(object))
+        if (auto c = materialColor(*m)) return *c;
+    if (object.tag() == "Glass") return {0.62f, 0.84f, 1.0f, 0.35f};
+    return layerColor(object.layer());
+}
+
+void SceneDrawer::addTriangle(const Projection& p, glm::vec3 a, glm::vec3 b, glm::vec3 c, Color color) {
+    if (!(color.a > 0.0f)) return;
+    // Clip against the near plane in view space: up to four corners remain.
+    const glm::vec3 in[3] = {p.toView(a), p.toView(b), p.toView(c)};
+    const float nearZ = p.nearPlane();
+    glm::vec3 poly[4];
+    int n = 0;
+    for (int i = 0; i < 3; ++i) {
+        const glm::vec3& s0 = in[i];
+        const glm::vec3& s1 = in[(i + 1) % 3];
+        const bool inside0 = s0.z >= nearZ, inside1 = s1.z >= nearZ;
+        if (inside0) poly[n++] = s0;
+        if (inside0 != inside1) poly[n++] = s0 + (s1 - s0) * ((nearZ - s0.z) / (s1.z - s0.z));
+    }
+    if (n < 3) return;
+    glm::vec3 screen[4];
+    for (int i = 0; i < n; ++i) {
+        screen[i] = p.toScreen(poly[i]);
+        if (!std::isfinite(screen[i].x) || !std::isfinite(screen[i].y) || !std::isfinite(screen[i].z)) return;
+    }
+    const bool opaque = color.a >= 0.999f;
+    for (int i = 1; i + 1 < n; ++i) {
+        ++drawn_;
+        if (opaque) {
+            target_->fill(screen[0], screen[i], screen[i + 1], color, true);
+        } else {
+            const float depth = (poly[0].z + poly[i].z + poly[i + 1].z) / 3.0f;
+            translucent_.push_back({depth, {screen[0], screen[i], screen[i + 1]}, color});
+        }
+    }
+}
+
+void SceneDrawer::addQuad(const Projection& p, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, Color color,
+                          bool cullBack, glm::vec3 inside) {
+    const glm::vec3 normal = glm::cross(b - a, c - a);
+    const float length = glm::length(normal);
+    if (!(length > 0.0f)) return;
+    const glm::vec3 centre = (a + b + c + d) * 0.25f;
+    glm::vec3 n = normal / length;
+    if (glm::dot(n, centre - inside) < 0.0f) n = -n;
+    if (cullBack && glm::dot(n, p.towardCamera(centre)) < 0.0f) return;
+    const Color lit = shade(color, n);
+    addTriangle(p, a, b, c, lit);
+    addTriangle(p, a, c, d, lit);
+}
+
+void SceneDrawer::addBox(const Projection& p, glm::vec3 center, const glm::mat3& axes, glm::vec3 half, Color color) {
+    const glm::vec3 x = axes[0] * half.x, y = axes[1] * half.y, z = axes[2] * half.z;
+    auto corner = [&](float sx, float sy, float sz) { return center + sx * x + sy * y + sz * z; };
+    const bool opaque = color.a >= 0.999f;
+    // Each face wound so its normal points out of the box.
+    addQuad(p, corner(-1, -1, 1), corner(-1, 1, 1), corner(1, 1, 1), corner(1, -1, 1), color, opaque, center);
+    addQuad(p, corner(1, -1, -1), corner(1, 1, -1), corner(-1, 1, -1), corner(-1, -1, -1), color, opaque, center);
+    addQuad(p, corner(1, -1, 1), corner(1, 1, 1), corner(1, 1, -1), corner(1, -1, -1), color, opaque, center);
+    addQuad(p, corner(-1, -1, -1), corner(-1, 1, -1), corner(-1, 1, 1), corner(-1, -1, 1), color, opaque, center);
+    addQuad(p, corner(-1, 1, 1), corner(-1, 1, -1), corner(1, 1, -1), corner(1, 1, 1), color, opaque, center);
+    addQuad(p, corner(-1, -1, -1), corner(-1, -1, 1), corner(1, -1, 1), corner(1, -1, -1), color, opaque, center);
+}
+
+void SceneDrawer::addCapsule(const Projection& p, glm::vec3 a, glm::vec3 b, float radius, glm::vec3 facing,
+                             Color color) {
+    glm::vec3 axis = b - a;
+    if (glm::length(axis) < 1e-5f) {
+        addDisc(p, a, radius, color);
+        return;
+    }
+    axis = glm::normalize(axis);
+    const glm::vec3 u = anyPerpendicular(axis), v = glm::cross(axis, u);
+    // An eight-sided prism between the end caps' rims, closed at both ends.
+    constexpr int kSides = 8;
+    const glm::vec3 bottom = a - axis * radius, top = b + axis * radius;
+    std::array<glm::vec3, kSides> rim;
+    for (int i = 0; i < kSides; ++i) {
+        const float angle = 6.2831853f * static_cast<float>(i) / kSides;
+        rim[i] = (std::cos(angle) * u + std::sin(angle) * v) * radius;
+    }
+    for (int i = 0; i < kSides; ++i) {
+        const glm::vec3 r0 = rim[i], r1 = rim[(i + 1) % kSides];
+        addQuad(p, bottom + r1, top + r1, top + r0, bottom + r0, color, true, (a + b) * 0.5f);
+        addTriangle(p, top, top + r0, top + r1, shade(color, axis));
+        addTriangle(p, bottom, bottom + r1, bottom + r0, shade(color, -axis));
+    }
+    // The facing: a darker wedge on the top cap, pointing where the unit looks.
+    glm::vec3 f = facing - axis * glm::dot(facing, axis);
+    if (glm::length(f) > 1e-4f) {
+        f = glm::normalize(f);
+        const glm::vec3 side = glm::cross(axis, f);
+        const glm::vec3 lift = top + axis * 0.01f;
+        const Color dark{color.r * 0.35f, color.g * 0.35f, color.b * 0.35f, color.a};
+        addTriangle(p, lift + f * radius * 1.3f, lift + side * radius * 0.5f, lift - side * radius * 0.5f, dark);
+    }
+}
+
+void SceneDrawer::addDisc(const Projection& p, glm::vec3 center, float radius, Color color) {
+    // A disc facing the camera.
+    glm::vec3 toCamera = p.towardCamera(center);
+    if (glm::length(toCamera) < 1e-5f) return;
+    toCamera = glm::normalize(toCamera);
+    const glm::vec3 u = anyPerpendicular(toCamera), v = glm::cross(toCamera, u);
+    constexpr int kSides = 12;
+    const Color lit = shade(color, toCamera);
+    for (int i = 0; i < kSides; ++i) {
+        const float a0 = 6.2831853f * static_cast<float>(i) / kSides;
+        const float a1 = 6.2831853f * static_cast<float>(i + 1) / kSides;
+        addTriangle(p, center, center + (std::cos(a0) * u + std::sin(a0) * v) * radius,
+                    center + (std::cos(a1) * u + std::sin(a1) * v) * radius, lit);
+    }
+}
+
+void SceneDrawer::addMeshes(const Projection& p) {
+    for (MeshRenderer* renderer : findObjectsOfType<MeshRenderer>()) {
+        if (!renderer->isActiveAndEnabled()) continue;
+        const auto* filter = renderer->object().getComponent<MeshFilter>();
+        if (!filter || !filter->sharedMesh()) continue;
+        const Mesh& mesh = *filter->sharedMesh();
+        const auto& vertices = mesh.vertices();
+        const auto& indices = mesh.triangles();
+        if (indices.empty()) continue;
+        Color color{0.9f, 0.9f, 0.9f, 1.0f};
+        if (const Material* m = renderer->material())
+            if (auto c = materialColor(*m)) color = *c;
+        const glm::mat4& toWorld = renderer->transform().localToWorldMatrix();
+        for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+            const auto world = [&](int32_t index) { return glm::vec3(toWorld * glm::vec4(vertices[index], 1.0f)); };
+            addTriangle(p, world(indices[i]), world(indices[i + 1]), world(indices[i + 2]), color);
+        }
+    }
+}
+
+void SceneDrawer::addParticles(const Projection& p) {
+    for (ParticleSystem* system : findObjectsOfType<ParticleSystem>()) {
+        if (!system->isActiveAndEnabled() || !system->isPlaying()) continue;
+        // A ring of sparks that widens over the system's duration.
+        const float duration = system->duration > 0.0f ? system->duration : 1.0f;
+        const float t = std::clamp(system->time() / duration, 0.0f, 1.0f);
+        const glm::vec3 centre = system->transform().position();
+        const Color color{1.0f, 0.85f, 0.4f, 1.0f - 0.8f * t};
+        for (int i = 0; i < 8; ++i) {
+            const float angle = 0.785398f * static_cast<float>(i);
+            const glm::vec3 at = centre + glm::vec3(std::cos(angle), 0.5f, std::sin(angle)) * (0.2f + 0.8f * t);
+            addDisc(p, at, 0.06f, color);
+        }
+    }
+}
+
+void SceneDrawer::draw(Rasterizer& target, const Camera* camera) {
+    drawn_ = 0;
+    if (!camera) return;
+    target_ = &target;
+    const Projection p(*camera, target.width(), target.height());
+    translucent_.clear();
+    for (Collider* collider : findObjectsOfType<Collider>()) {
+        if (!collider->isActiveAndEnabled() || collider->isTrigger()) continue;
+        const Color color = solidColor(collider->object());
+        const Shape shape = collider->worldShape();
+        if (const auto* box = std::get_if<Box>(&shape)) {
+            addBox(p, box->center, glm::mat3_cast(box->rotation), box->halfExtents, color);
+        } else if (const auto* capsule = std::get_if<Capsule>(&shape)) {
+            addCapsule(p, capsule->a, capsule->b, capsule->radius, collider->transform().forward(), color);
+        } else if (const auto* sphere = std::get_if<Sphere>(&shape)) {
+            addDisc(p, sphere->center, sphere->radius, color);
+        } else if (const auto* box2 = std::get_if<Box2D>(&shape)) {
+            const float r = glm::radians(box2->angle);
+            const glm::mat3 axes{{std::cos(r), std::sin(r), 0}, {-std::sin(r), std::cos(r), 0}, {0, 0, 1}};
+            addBox(p, {box2->center, 0.0f}, axes, {box2->halfExtents, 0.05f}, color);
+        } else if (const auto* circle = std::get_if<Circle>(&shape)) {
+            addDisc(p, {circle->center, 0.0f}, circle->radius, color);
+        }
+    }
+    addMeshes(p);
+    addParticles(p);
+    std::stable_sort(translucent_.begin(), translucent_.end(),
+                     [](const Triangle& a, const Triangle& b) { return a.depth > b.depth; });
+    for (const Triangle& t : translucent_) target.fill(t.v[0], t.v[1], t.v[2], t.color, false);
+    target_ = nullptr;
+}
+
+} // namespace eng::window
