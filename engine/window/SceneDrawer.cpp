@@ -101,7 +101,7 @@ void SceneDrawer::addTriangle(const Projection& p, glm::vec3 a, glm::vec3 b, glm
             target_->fill(screen[0], screen[i], screen[i + 1], color, true);
         } else {
             const float depth = (poly[0].z + poly[i].z + poly[i + 1].z) / 3.0f;
-            translucent_.push_back({depth, {screen[0], screen[i], screen[i + 1]}, color});
+            translucent_.push_back({depth, translucent_.size(), {screen[0], screen[i], screen[i + 1]}, color});
         }
     }
 }
@@ -245,8 +245,10 @@ void SceneDrawer::draw(Rasterizer& target, const Camera* camera) {
     }
     addMeshes(p);
     addParticles(p);
-    std::stable_sort(translucent_.begin(), translucent_.end(),
-                     [](const Triangle& a, const Triangle& b) { return a.depth > b.depth; });
+    // Far to near; equal depths keep their order. (std::stable_sort's buffer upsets ASan here.)
+    std::sort(translucent_.begin(), translucent_.end(), [](const Triangle& a, const Triangle& b) {
+        return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
+    });
     for (const Triangle& t : translucent_) target.fill(t.v[0], t.v[1], t.v[2], t.color, false);
     target_ = nullptr;
 }

@@ -33,6 +33,7 @@ public:
 private:
     struct Triangle {
         float depth;
+        size_t order;
         glm::vec3 v[3];
         Color color;
     };

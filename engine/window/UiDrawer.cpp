@@ -37,8 +37,10 @@ std::vector<Canvas*> UiDrawer::rootCanvasesInOrder() {
     std::vector<Canvas*> roots;
     for (Canvas* canvas : findObjectsOfType<Canvas>())
         if (canvas->isRootCanvas() && canvas->isShown()) roots.push_back(canvas);
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    // Creation order among equals, without std::stable_sort's buffer (ASan trips on it here).
+    for (size_t i = 1; i < roots.size(); ++i)
+        for (size_t j = i; j > 0 && roots[j - 1]->sortingOrder > roots[j]->sortingOrder; --j)
+            std::swap(roots[j - 1], roots[j]);
     return roots;
 }
 
