@@ -98,8 +98,9 @@ std::optional<std::vector<ScriptCommand>> parseInputScript(std::string_view scri
         }
         commands.push_back(std::move(c));
     }
-    std::stable_sort(commands.begin(), commands.end(),
-                     [](const ScriptCommand& a, const ScriptCommand& b) { return a.at < b.at; });
+    // By time; equal times keep the script's order.
+    for (size_t i = 1; i < commands.size(); ++i)
+        for (size_t j = i; j > 0 && commands[j - 1].at > commands[j].at; --j) std::swap(commands[j - 1], commands[j]);
     return commands;
 }
 
