@@ -1,5 +1,4 @@
 #include "game/fov/DetectableObject.h"
-#include "engine/data/ComponentRegistry.h"
 
 #include <algorithm>
 
@@ -8,7 +7,6 @@
 
 namespace game {
 
-ENG_REGISTER_COMPONENT(DetectableObject);
 
 void DetectionZone::SetZoneDistance(float value) { zoneDistance = std::clamp(value, 0.0f, 1.0f); }
 

@@ -1,5 +1,4 @@
 #include "game/fov/MainFOVGenerator.h"
-#include "engine/data/ComponentRegistry.h"
 
 #include <cmath>
 
@@ -11,7 +10,6 @@
 
 namespace game {
 
-ENG_REGISTER_COMPONENT(MainFOVGenerator);
 
 namespace {
 constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;

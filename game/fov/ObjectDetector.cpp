@@ -1,5 +1,4 @@
 #include "game/fov/ObjectDetector.h"
-#include "engine/data/ComponentRegistry.h"
 
 #include <glm/geometric.hpp>
 
@@ -10,7 +9,6 @@
 
 namespace game {
 
-ENG_REGISTER_COMPONENT(ObjectDetector);
 
 void ObjectDetector::EventsSubscription() {
     ObjectDetectorBase::EventsSubscription();

@@ -1,5 +1,4 @@
 #include "game/fov/QualityPreset.h"
-#include "engine/data/ComponentRegistry.h"
 
 #include <algorithm>
 
@@ -14,7 +13,6 @@
 
 namespace game {
 
-ENG_REGISTER_COMPONENT(QualityPreset);
 
 namespace {
 // Main rays of a fan of `angle` degrees at `step` degrees apart, the nearest integer, halves to even.
