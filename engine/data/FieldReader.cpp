@@ -10,6 +10,7 @@ Component* findComponentIn(Object& object, bool (*matches)(Component&)) {
         if (matches(object.component(i))) return &object.component(i);
     return nullptr;
 }
+Handle<Transform> transformHandleOf(Object& object) { return Handle<Transform>(&object.transform(), object.lifeToken()); }
 } // namespace detail
 
 namespace {

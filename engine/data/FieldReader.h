@@ -33,6 +33,7 @@ namespace eng {
 
 class Object;
 class Component;
+class Transform;
 
 // Names of an enumeration's values for designer data. Specialise with
 //   static constexpr std::array<std::pair<std::string_view, E>, N> values{{{"A", E::A}, ...}};
@@ -54,6 +55,8 @@ struct ReadContext {
 
 namespace detail {
 Component* findComponentIn(Object& object, bool (*matches)(Component&));
+// The object's transform, held as long as the object lives.
+Handle<Transform> transformHandleOf(Object& object);
 template <class T>
 bool componentIs(Component& c) {
     if constexpr (std::is_same_v<T, Component>)
@@ -229,6 +232,8 @@ private:
         if (!target) fail(field, "unknown reference '" + ref + "'");
         if constexpr (std::is_same_v<T, Object>) {
             out = Handle<T>(target);
+        } else if constexpr (std::is_same_v<T, Transform>) {
+            out = detail::transformHandleOf(*target);
         } else {
             Component* c = detail::findComponentIn(*target, &detail::componentIs<T>);
             if (!c) fail(field, "'" + ref + "' has no component of the field's type");

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/anim/AnimationLibrary.h"
 #include "engine/data/Assets.h"
 #include "engine/nav/NavSurface.h"
 #include "engine/scene/Scene.h"
@@ -9,7 +10,10 @@
 
 namespace game::LevelAssets {
 
-void Load() { eng::Assets::instance().loadTemplateFolder(kFolder); }
+void Load() {
+    eng::AnimationLibrary::instance().loadControllers(eng::Assets::readJson(kControllers), kControllers);
+    eng::Assets::instance().loadTemplateFolder(kFolder);
+}
 
 LevelGenerator& CreateFloor(bool withNavigation) {
     const auto* prefab = eng::Assets::instance().findTemplate<LevelGenerator>(kFloorTemplate);

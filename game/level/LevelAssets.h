@@ -8,8 +8,9 @@ namespace game::LevelAssets {
 
 inline constexpr const char* kFolder = "level";
 inline constexpr const char* kFloorTemplate = "Floor";
+inline constexpr const char* kControllers = "level/records/controllers.json";
 
-// Loads every template file of data/level/ into the engine's assets.
+// Loads the floor's animation controllers and every template file of data/level/.
 void Load();
 // A live floor: a copy of the floor template, with a navigation surface on the floor's layers
 // unless told otherwise (then RebuildNav finds none and does nothing).

@@ -9,7 +9,7 @@
 
 #include "engine/io/nrbf/Describe.h"
 #include "game/mission/ContractOptions.h"
-#include "game/mission/LootItem.h"
+#include "game/loot/LootItem.h"
 
 namespace game {
 

@@ -10,8 +10,8 @@
 #include "engine/io/nrbf/Describe.h"
 #include "game/mission/ContractData.h"
 #include "game/core/CurrencyDouble.h"
-#include "game/mission/LootItem.h"
-#include "game/mission/LootOffer.h"
+#include "game/loot/LootItem.h"
+#include "game/loot/LootOffer.h"
 
 namespace game {
 
