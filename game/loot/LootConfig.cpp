@@ -52,12 +52,12 @@ std::shared_ptr<LootConfig> LootConfig::Load(const std::string& relativePath) {
         const std::string record = "items[" + std::to_string(i) + "]";
         nlohmann::json fields = list[i];
         if (!fields.is_object()) throw eng::DataError(relativePath, record, "", "expected an object");
-        if (!fields.contains("type") || !fields["type"].is_string())
-            throw eng::DataError(relativePath, record, "type", "expected the item's kind");
-        const std::string kind = fields["type"].get<std::string>();
-        fields.erase("type");
+        if (!fields.contains("kind") || !fields["kind"].is_string())
+            throw eng::DataError(relativePath, record, "kind", "expected the item's kind");
+        const std::string kind = fields["kind"].get<std::string>();
+        fields.erase("kind");
         std::shared_ptr<LootItemConfig> item = MakeLootItemConfig(kind);
-        if (!item) throw eng::DataError(relativePath, record, "type", "unknown item kind '" + kind + "'");
+        if (!item) throw eng::DataError(relativePath, record, "kind", "unknown item kind '" + kind + "'");
         const std::string name = fields.contains("key") && fields["key"].is_string()
                                      ? fields["key"].get<std::string>()
                                      : record;

@@ -1,6 +1,6 @@
 #pragma once
 // The item catalogue: every item definition, looked up by key. Designer data: a file holding
-// {"items": [{"type": "<kind>", "key": ..., ...}, ...]}, read strictly, references linked by key.
+// {"items": [{"kind": "<kind>", "key": ..., ...}, ...]}, read strictly, references linked by key.
 #include <map>
 #include <memory>
 #include <optional>

@@ -74,6 +74,10 @@ public:
         v("attackParams", attackParams);
     }
     void Read(eng::FieldReader& reader) override { reader.readAll(*this); }
+
+    // The parameters for a weapon with that many uses left: with its wear class's damage bonus,
+    // when the game loot module gives one.
+    AttackParams GetAttackParamsBy(int32_t usageCount) const;
 };
 
 } // namespace game

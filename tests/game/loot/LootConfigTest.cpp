@@ -53,7 +53,7 @@ TEST_F(LootConfigTest, DefaultWeaponsCarryTheirAttackParameters) {
 }
 
 TEST_F(LootConfigTest, DefaultsFillWhatTheDataLeavesOut) {
-    auto config = loadText(R"({"items": [{"type": "LootWeaponItemConfig", "key": "stick"}]})");
+    auto config = loadText(R"({"items": [{"kind": "LootWeaponItemConfig", "key": "stick"}]})");
     auto stick = config->FindAs<LootWeaponItemConfig>("stick");
     ASSERT_TRUE(stick);
     EXPECT_EQ(stick->attackParams.damage, 1);
@@ -65,7 +65,7 @@ TEST_F(LootConfigTest, DefaultsFillWhatTheDataLeavesOut) {
 }
 
 TEST_F(LootConfigTest, LookupOfAnUnknownKeyLogsAndGivesNone) {
-    auto config = loadText(R"({"items": [{"type": "LootItemConfig", "key": "a", "price": 3}]})");
+    auto config = loadText(R"({"items": [{"kind": "LootItemConfig", "key": "a", "price": 3}]})");
     EXPECT_EQ(config->GetInfo("a")->GetPrice(), 3);
     EXPECT_EQ(config->GetInfo("b"), nullptr);
     EXPECT_TRUE(log->contains("CAN'T FIND ITEM INFO with name: 'b' "));
@@ -88,14 +88,14 @@ TEST_F(LootConfigTest, LoadingRefusesWhatTheGameCannotRunWith) {
         const char* field;
     } cases[] = {
         {R"({"items": []})", "items"},
-        {R"({"items": [{"key": "a"}]})", "type"},
-        {R"({"items": [{"type": "Nothing", "key": "a"}]})", "type"},
-        {R"({"items": [{"type": "LootItemConfig"}]})", "key"},
-        {R"({"items": [{"type": "LootItemConfig", "key": "a", "price": -1}]})", "price"},
-        {R"({"items": [{"type": "LootItemConfig", "key": "a"}, {"type": "LootItemConfig", "key": "a"}]})", "key"},
-        {R"({"items": [{"type": "LootItemConfig", "key": "a", "colour": 1}]})", "colour"},
-        {R"({"items": [{"type": "LootWeaponItemConfig", "key": "a", "group": "Spoon"}]})", "group"},
-        {R"({"items": [{"type": "LootWeaponItemConfig", "key": "a", "attackParams": {"damage": "x"}}]})",
+        {R"({"items": [{"key": "a"}]})", "kind"},
+        {R"({"items": [{"kind": "Nothing", "key": "a"}]})", "kind"},
+        {R"({"items": [{"kind": "LootItemConfig"}]})", "key"},
+        {R"({"items": [{"kind": "LootItemConfig", "key": "a", "price": -1}]})", "price"},
+        {R"({"items": [{"kind": "LootItemConfig", "key": "a"}, {"kind": "LootItemConfig", "key": "a"}]})", "key"},
+        {R"({"items": [{"kind": "LootItemConfig", "key": "a", "colour": 1}]})", "colour"},
+        {R"({"items": [{"kind": "LootWeaponItemConfig", "key": "a", "group": "Spoon"}]})", "group"},
+        {R"({"items": [{"kind": "LootWeaponItemConfig", "key": "a", "attackParams": {"damage": "x"}}]})",
          "attackParams.damage"},
     };
     for (const auto& c : cases) EXPECT_EQ(refusedField(c.text), c.field) << c.text;
