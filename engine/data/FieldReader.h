@@ -20,6 +20,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <glm/gtc/type_precision.hpp>
 #include <glm/vec4.hpp>
 #include <nlohmann/json.hpp>
 
@@ -52,6 +53,8 @@ struct ReadContext {
     // The requested component type is checked by the caller through dynamic_cast.
     std::function<Object*(std::string_view ref)> resolveObject;
 };
+
+class Transform;
 
 namespace detail {
 Component* findComponentIn(Object& object, bool (*matches)(Component&));
@@ -143,6 +146,14 @@ private:
             std::array<int, 2> v{};
             read(j, v, field);
             out = glm::ivec2(v[0], v[1]);
+        } else if constexpr (std::is_same_v<F, glm::u8vec4>) {
+            std::array<uint8_t, 4> v{};
+            read(j, v, field);
+            out = glm::u8vec4(v[0], v[1], v[2], v[3]);
+        } else if constexpr (IsSharedPtr<F>::value) {
+            // Shared run-time objects (materials) are not designer data: only null is accepted.
+            if (!j.is_null()) fail(field, "only null can be given here");
+            out.reset();
         } else if constexpr (std::is_same_v<F, glm::quat>) {
             glm::vec3 e{};
             readFloats(j, &e.x, 3, field);  // Euler angles in degrees

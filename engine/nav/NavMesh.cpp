@@ -522,6 +522,7 @@ std::optional<NavHit> NavMesh::samplePosition(glm::vec3 p, float maxDistance) co
 }
 
 bool NavMesh::calculatePath(glm::vec3 from, glm::vec3 to, NavPath& path) const {
+    ++pathQueries_;
     path.clear();
     Impl& m = *impl_;
     const auto start = m.nearest(from, kEndpointReach);

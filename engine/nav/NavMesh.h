@@ -3,6 +3,7 @@
 // partly rebuilt when obstacles change, and asked for nearest mesh points and paths.
 #include <glm/glm.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -59,7 +60,11 @@ public:
     // Plans from one point to another; true when a path is found, which includes a partial one.
     bool calculatePath(glm::vec3 from, glm::vec3 to, NavPath& path) const;
 
+    /// Path queries since the engine started (for benchmarks).
+    uint64_t pathQueries() const { return pathQueries_; }
+
 private:
+    mutable uint64_t pathQueries_ = 0;
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

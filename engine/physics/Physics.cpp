@@ -210,6 +210,7 @@ RaycastHit Physics::makeHit(const RayHit& h) const {
 
 std::optional<RaycastHit> Physics::raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, LayerMask mask) {
     Physics& p = instance();
+    ++p.queryCounts_.raycasts;
     p.sync();
     const auto h = p.world_.raycast(origin, direction, maxDistance, mask);
     if (!h) return std::nullopt;
@@ -219,6 +220,7 @@ std::optional<RaycastHit> Physics::raycast(glm::vec3 origin, glm::vec3 direction
 std::vector<RaycastHit> Physics::raycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                             LayerMask mask) {
     Physics& p = instance();
+    ++p.queryCounts_.raycastAlls;
     p.sync();
     std::vector<RaycastHit> out;
     for (const RayHit& h : p.world_.raycastAll(origin, direction, maxDistance, mask)) out.push_back(p.makeHit(h));
@@ -228,6 +230,7 @@ std::vector<RaycastHit> Physics::raycastAll(glm::vec3 origin, glm::vec3 directio
 std::optional<RaycastHit> Physics::sphereCast(glm::vec3 origin, float radius, glm::vec3 direction, float maxDistance,
                                               LayerMask mask) {
     Physics& p = instance();
+    ++p.queryCounts_.sphereCasts;
     p.sync();
     const auto h = p.world_.sphereCast(origin, radius, direction, maxDistance, mask);
     if (!h) return std::nullopt;
@@ -236,6 +239,7 @@ std::optional<RaycastHit> Physics::sphereCast(glm::vec3 origin, float radius, gl
 
 std::vector<Handle<Collider>> Physics::overlapSphere(glm::vec3 center, float radius, LayerMask mask) {
     Physics& p = instance();
+    ++p.queryCounts_.overlaps;
     p.sync();
     std::vector<Handle<Collider>> out;
     for (ColliderId id : p.world_.overlapSphere(center, radius, mask)) out.emplace_back(p.byId_[id]);
@@ -244,6 +248,7 @@ std::vector<Handle<Collider>> Physics::overlapSphere(glm::vec3 center, float rad
 
 bool Physics::checkSphere(glm::vec3 center, float radius, LayerMask mask) {
     Physics& p = instance();
+    ++p.queryCounts_.overlaps;
     p.sync();
     return p.world_.checkSphere(center, radius, mask);
 }

@@ -66,6 +66,12 @@ public:
     static std::optional<RaycastHit2D> raycast2D(glm::vec2 origin, glm::vec2 direction, float maxDistance = kInfinity,
                                                  LayerMask mask = kDefaultRaycastLayers);
 
+    /// Queries made since the engine started, by kind (for benchmarks).
+    struct QueryCounts {
+        uint64_t raycasts = 0, raycastAlls = 0, sphereCasts = 0, overlaps = 0;
+    };
+    const QueryCounts& queryCounts() const { return queryCounts_; }
+
     glm::vec3 gravity() const { return gravity_; }
     void setGravity(glm::vec3 g) { gravity_ = g; }
 
@@ -138,6 +144,7 @@ private:
     uint64_t seenPlacementEpoch_ = ~uint64_t(0);
     std::vector<Pair> pairs_;  // trigger pairs touching after the last step, sorted
     glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
+    QueryCounts queryCounts_;
     int loopStep_ = -1;
     std::vector<ColliderId> scratch_;
 };

@@ -181,6 +181,7 @@ void TaskScheduler::resume(uint64_t id) {
         cancel(id);
         return;
     }
+    ++resumptions_;
     f->handle.resume();
 }
 

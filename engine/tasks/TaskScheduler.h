@@ -55,6 +55,9 @@ public:
     // Settles a state; its waiters are queued for the drain, never run here.
     void finishQueued(detail::StateBase& state, detail::TaskStatus outcome, std::exception_ptr error);
 
+    /// Task resumptions since the engine started (for benchmarks).
+    uint64_t resumptions() const { return resumptions_; }
+
 private:
     struct Frame {
         std::coroutine_handle<> handle;
@@ -107,7 +110,8 @@ private:
     std::vector<GameWait> gameWaits_;
     std::vector<std::pair<uint64_t, std::weak_ptr<detail::StateBase>>> nextFrame_;
     std::vector<std::pair<uint64_t, std::weak_ptr<detail::StateBase>>> atFrame_;  // the drain's own
-    std::vector<Action> posted_;  // taken from the mailbox at the start of the frame
+    std::vector<Action> posted_;
+    uint64_t resumptions_ = 0;  // taken from the mailbox at the start of the frame
 };
 
 // Posts to the main thread: the action runs first in phase 5 of the frame after this one.

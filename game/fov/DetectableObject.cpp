@@ -1,10 +1,14 @@
 #include "game/fov/DetectableObject.h"
+#include "engine/data/ComponentRegistry.h"
 
 #include <algorithm>
 
 #include "game/fov/ObjectDetectorBase.h"
 
+
 namespace game {
+
+ENG_REGISTER_COMPONENT(DetectableObject);
 
 void DetectionZone::SetZoneDistance(float value) { zoneDistance = std::clamp(value, 0.0f, 1.0f); }
 

@@ -1,4 +1,5 @@
 #include "game/fov/MainFOVGenerator.h"
+#include "engine/data/ComponentRegistry.h"
 
 #include <cmath>
 
@@ -7,7 +8,10 @@
 #include "engine/math/Rotation.h"
 #include "engine/scene/Object.h"
 
+
 namespace game {
+
+ENG_REGISTER_COMPONENT(MainFOVGenerator);
 
 namespace {
 constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;

@@ -1,4 +1,5 @@
 #include "game/fov/ObjectDetector.h"
+#include "engine/data/ComponentRegistry.h"
 
 #include <glm/geometric.hpp>
 
@@ -6,7 +7,10 @@
 #include "game/fov/MainFOVGenerator.h"
 #include "game/fov/TranslucentObject.h"
 
+
 namespace game {
+
+ENG_REGISTER_COMPONENT(ObjectDetector);
 
 void ObjectDetector::EventsSubscription() {
     ObjectDetectorBase::EventsSubscription();

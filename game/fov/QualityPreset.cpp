@@ -1,4 +1,5 @@
 #include "game/fov/QualityPreset.h"
+#include "engine/data/ComponentRegistry.h"
 
 #include <algorithm>
 
@@ -10,7 +11,10 @@
 #include "engine/scene/Object.h"
 #include "game/fov/MainFOVGeneratorBase.h"
 
+
 namespace game {
+
+ENG_REGISTER_COMPONENT(QualityPreset);
 
 namespace {
 // Main rays of a fan of `angle` degrees at `step` degrees apart, the nearest integer, halves to even.

@@ -50,6 +50,8 @@ void LootDropSetup::Resolve(const LootConfig& catalogue, const std::string& file
     if (!(frequency >= 0)) throw eng::DataError(file, record, field + ".frequency", "a weight below 0");
     if (priceRange.x > priceRange.y) throw eng::DataError(file, record, field + ".priceRange", "a reversed range");
     if (countRange.x > countRange.y) throw eng::DataError(file, record, field + ".countRange", "a reversed range");
+    if (countRange.y > kMaxCount)
+        throw eng::DataError(file, record, field + ".countRange", "more than " + std::to_string(kMaxCount) + " rewards");
     if (drops.empty()) throw eng::DataError(file, record, field + ".drops", "a row without options");
     for (size_t i = 0; i < drops.size(); ++i)
         drops[i].Resolve(catalogue, file, record, field + ".drops[" + std::to_string(i) + "]");

@@ -45,6 +45,9 @@ private:
 
 class LootDropSetup : public IFrequency {
 public:
+    // Rewards one row may draw at the most; more is a slip of the designer's hand.
+    static constexpr int32_t kMaxCount = 1000;
+
     std::string name;
     float frequency = 1;
     glm::vec2 priceRange{0.0f};

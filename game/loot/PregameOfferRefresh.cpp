@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "engine/core/Random.h"
 #include "game/core/UtilsHelper.h"
@@ -38,7 +39,10 @@ std::vector<std::shared_ptr<LootOffer>> PregameOfferRefresh::MakeOffers(const st
         }
         offers.push_back(std::move(offer));
     }
-    std::stable_sort(offers.begin(), offers.end(), [](const auto& a, const auto& b) { return a->price < b->price; });
+    // Three offers, equal prices kept in order: an insertion sort (stable_sort's buffer trips the
+    // sanitizer's allocation check on this standard library).
+    for (size_t i = 1; i < offers.size(); ++i)
+        for (size_t j = i; j > 0 && offers[j]->price < offers[j - 1]->price; --j) std::swap(offers[j], offers[j - 1]);
     if (std::all_of(offers.begin(), offers.end(), [](const auto& o) { return !o->item; })) offers.clear();
     return offers;
 }

@@ -43,6 +43,16 @@ struct AttackScope {
     void release() const {
         if (auto h = handle.lock()) h->Dispose();
     }
+    // After a wait: re-reads the unit, the target and the combat; false (the attack released)
+    // when any is gone or the attack was broken.
+    bool resume(Unit*& u, Unit*& target, CombatMediator*& c, const eng::Handle<Unit>& targetHandle) const {
+        u = unit();
+        target = targetHandle.get();
+        c = u ? u->combat.get() : nullptr;
+        if (u && target && c && !broken()) return true;
+        release();
+        return false;
+    }
 };
 
 bool IsMovingNow(Unit& u) {
@@ -98,10 +108,7 @@ eng::Task<void> CombatMediator::AttackRoutine(eng::Handle<Unit> selfHandle, eng:
                 bev->FixMoveProccess(to - dir * 0.5f, 0.7f, dir, 1.5f, false);
                 co_await Wait(0.7f);
             }
-            self = scope.unit();
-            target = targetHandle.get();
-            if (!self || !target || scope.broken()) co_return scope.release();
-            c = self->combat.get();
+            if (!scope.resume(self, target, c, targetHandle)) co_return;
         }
     }
     if (!followUpShot) {
@@ -151,9 +158,7 @@ eng::Task<void> CombatMediator::AttackRoutine(eng::Handle<Unit> selfHandle, eng:
             if (IPlayerCrossView* cross = c->targetCrossView.get())
                 cross->ShowState(IPlayerCrossView::CrossState::Preparing, aimTime);
             for (;;) {
-                self = scope.unit();
-                target = targetHandle.get();
-                if (!self || !target || scope.broken()) co_return scope.release();
+                if (!scope.resume(self, target, c, targetHandle)) co_return;
                 if (Now() - start >= aimTime || !IsNotAttent(*target)) break;
                 if (IsMovingNow(*self)) {
                     if (Avatar* a = self->avatar.get()) a->EquipReady(false);
@@ -189,10 +194,8 @@ eng::Task<void> CombatMediator::AttackRoutine(eng::Handle<Unit> selfHandle, eng:
     }
 
     // The checks after the wait.
-    self = scope.unit();
-    target = targetHandle.get();
-    if (!self || !self->stats || !self->stats->isAlive() || !target || scope.broken()) co_return scope.release();
-    c = self->combat.get();
+    if (!scope.resume(self, target, c, targetHandle)) co_return;
+    if (!self->stats->isAlive()) co_return scope.release();
 
     if (isRange) {
         bool skipSight = false;
@@ -213,19 +216,13 @@ eng::Task<void> CombatMediator::AttackRoutine(eng::Handle<Unit> selfHandle, eng:
                 if (param->isStandToShot && IsMovingNow(*self)) gaveUp = true;
                 if (gaveUp || Now() >= deadline) break;
                 co_await eng::delayMs(150);
-                self = scope.unit();
-                target = targetHandle.get();
-                if (!self || !target || scope.broken()) co_return scope.release();
-                c = self->combat.get();
+                if (!scope.resume(self, target, c, targetHandle)) co_return;
             }
             const bool stillHidden = !self->CheckRaycastCanSee(*target);
             if (stillHidden && (self->isPlayer || gaveUp)) co_return scope.release();
             if (waitedForSight) {
                 co_await Wait(rnd.range(0.1f, 0.3f));
-                self = scope.unit();
-                target = targetHandle.get();
-                if (!self || !target || scope.broken()) co_return scope.release();
-                c = self->combat.get();
+                if (!scope.resume(self, target, c, targetHandle)) co_return;
             }
         }
         if (Avatar* a = self->avatar.get()) a->EquipAttack(false);

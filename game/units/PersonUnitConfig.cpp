@@ -4,6 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "game/core/UtilsHelper.h"
+#include "game/units/UnitsSetupConfig.h"
 
 namespace game {
 
@@ -11,22 +12,13 @@ std::shared_ptr<PersonUnitValue> PersonUnitConfig::GetValue(eng::SeededRandom* r
     return std::make_shared<PersonUnitValue>(this, random);
 }
 
-namespace {
-
-std::shared_ptr<const PersonUnitValue::AttackParams> ParamsOf(const std::shared_ptr<LootWeaponItemConfig>& weapon) {
-    if (!weapon) return nullptr;
-    return std::shared_ptr<const PersonUnitValue::AttackParams>(weapon, &weapon->attackParams);
-}
-
-} // namespace
-
 PersonUnitValue::PersonUnitValue(const PersonUnitConfig* config, eng::SeededRandom* random) {
     if (!config) return;
     std::optional<eng::SeededRandom> fresh;
     if (!random) fresh = eng::Random::instance().fresh();
     eng::SeededRandom& r = random ? *random : *fresh;
-    weaponMeleeParams = ParamsOf(UtilsHelper::Random(config->weaponsMelee, r));
-    weaponRangeParams = ParamsOf(UtilsHelper::Random(config->weaponsRange, r));
+    weaponMeleeParams = UnitsSetupConfig::ParamsOf(UtilsHelper::Random(config->weaponsMelee, r));
+    weaponRangeParams = UnitsSetupConfig::ParamsOf(UtilsHelper::Random(config->weaponsRange, r));
     avatar = UtilsHelper::Random(config->avatars, r);
     stats = config->stats;
 }

@@ -150,6 +150,8 @@ TEST_F(GameLootModuleTest, LoadingRefusesDataThatBreaksTheLoot) {
               "loot/items.json content[0].priceRange");
     EXPECT_EQ(refusedField("items.json", items([&](nlohmann::json& l) { boxRow(l)["countRange"] = {3, 1}; })),
               "loot/items.json content[0].countRange");
+    EXPECT_EQ(refusedField("items.json", items([&](nlohmann::json& l) { boxRow(l)["countRange"] = {1, 1e9}; })),
+              "loot/items.json content[0].countRange");
     EXPECT_EQ(refusedField("items.json", items([&](nlohmann::json& l) { boxRow(l)["drops"][0]["items"] = {"spoon"}; })),
               "loot/items.json content[0].drops[0].items[0]");
     EXPECT_EQ(refusedField("items.json", items([&](nlohmann::json& l) { boxRow(l)["drops"][0]["frequency"] = -1; })),

@@ -3,6 +3,8 @@
 // quit still store their item exactly once, and the inventory file holds it after a restart.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/Loop.h"
 #include "engine/data/Assets.h"
 #include "engine/scene/Scene.h"
@@ -86,6 +88,18 @@ TEST_F(LootModuleTest, ItemsFlyOneByOneAndEnterTheInventoryWhenTheirFlightEnds) 
     EXPECT_EQ(stored("knife"), 4);
     EXPECT_EQ(stored("pistol"), 2);
     EXPECT_EQ(PendingEndActions::Instance().PendingCount(), 0u);
+}
+
+TEST_F(LootModuleTest, CountsThatAreNoNumberShowAStableText) {
+    const struct {
+        double count;
+        const char* text;
+    } cases[] = {{std::nan(""), "NaN"}, {INFINITY, "Infinity"}, {1e300, "1E+300"}, {3, "3"}};
+    for (const auto& c : cases) {
+        SimpleItemView* view = loot->GetItemView(stack("knife", c.count));
+        ASSERT_TRUE(view);
+        EXPECT_EQ(view->contentText->text, c.text);
+    }
 }
 
 TEST_F(LootModuleTest, TheSpreadFollowsTheScaleAroundTheStartPoint) {
