@@ -51,6 +51,17 @@ void checkCurve(glm::vec3 curve, const std::string& file, const std::string& fie
             throw eng::DataError(file, kRecord, field, eng::format("values must lie in [{0}, {1}]", low, high));
 }
 
+// Goal sets name their drops by kind; the kinds are the game loot module's.
+void resolveGoalDrops(std::vector<DiffValue<FloorGoalsConfig>>& table, const std::string& file, const std::string& field) {
+    static const LevelFloorGoal::DropKinds none;
+    auto module = GameLootModule::instance();
+    const auto& kinds = module ? module->dropConfigs : none;
+    for (size_t i = 0; i < table.size(); ++i)
+        for (size_t j = 0; j < table[i].configs.size(); ++j)
+            table[i].configs[j].Resolve(kinds, file, kRecord,
+                                        field + "[" + std::to_string(i) + "].configs[" + std::to_string(j) + "]");
+}
+
 } // namespace
 
 std::shared_ptr<ContractsConfig> ContractsConfig::Load(const std::string& relativePath, const LootConfig& catalogue,
@@ -72,6 +83,8 @@ std::shared_ptr<ContractsConfig> ContractsConfig::Load(const std::string& relati
     checkTable(config->unitsSetsValuesFinal, f, "unitsSetsValuesFinal", units);
     checkTable(config->goalsValues, f, "goalsValues", goals);
     checkTable(config->goalsValuesFinal, f, "goalsValuesFinal", goals);
+    resolveGoalDrops(config->goalsValues, f, "goalsValues");
+    resolveGoalDrops(config->goalsValuesFinal, f, "goalsValuesFinal");
     for (size_t i = 0; i < config->zeroMissionMilestones.size(); ++i)
         if (config->zeroMissionMilestones[i].subtasksCount < 1)
             throw eng::DataError(f, kRecord, "zeroMissionMilestones[" + std::to_string(i) + "].subtasksCount",

@@ -190,6 +190,17 @@ std::string Unit::GetTargetKey() const {
     return m && m->info ? m->info->key : std::string();
 }
 
+bool Unit::CheckRequiredLoot(const DropItem& required) const {
+    for (const auto& [kind, count] : loot)
+        if (kind == required.config) return count >= required.count;
+    return false;
+}
+
+bool Unit::IsFieldCleared() const {
+    const ISpyField* f = field();
+    return f && f->IsAllEnemyKilled();
+}
+
 std::function<void()> Unit::PlaySound(const std::string& key) const {
     ISpyField* f = field();
     IUnitSounds* s = f ? f->sounds() : nullptr;
