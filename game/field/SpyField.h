@@ -82,6 +82,7 @@ public:
     const std::shared_ptr<UnitsSetupConfig>& unitsSetup() const override { return unitsSetupConfig; }
     eng::Bounds GetLevelBounds() const override { return levelBounds; }
     bool isFinalFloor() const override { return state && state->milestone && state->isFinalFloor(); }
+    IGameScreen* gameScreen() override { return game.get(); }
     IGoalView* GetGoal(eng::Object& carrier) override { return goalMarkers ? goalMarkers->GetGoal(carrier) : nullptr; }
 
     // ---- the hub while a floor is played ----
@@ -89,6 +90,9 @@ public:
     // Collects the cleared floor's basic loot, nearest first; stops once the floor is rebuilt or closed.
     void ClearingFloorCollecting() override;
     void OnUnitKilled(Unit& unit);
+    // Every active marker under the field is basic loot or passed; with every guard dead, goals at
+    // the elevator do not count.
+    bool IsAllGoalsDone();
     void OnFloorComplete() override;
     void OnBreakElement() override { needRebuildNavMesh = true; }
     void CreateDetectIndicator(glm::vec3 position, float radius) override;

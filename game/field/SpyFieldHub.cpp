@@ -83,6 +83,18 @@ void SpyField::CloseSecretGoal(const IGoalMarker& collected) {
         for (IGoalMarker* m : same) m->MarkPassed();
 }
 
+bool SpyField::IsAllGoalsDone() {
+    if (!goalMarkers) return true;
+    const bool cleared = IsAllEnemyKilled();
+    for (IGoalMarker* m : goalMarkers->MarkersUnder(object())) {
+        const GoalItem& g = m->Goal();
+        if (!m->IsActiveMarker() || g.isBasicLoot || g.isPassed) continue;
+        if (cleared && g.floorGoal && g.floorGoal->target == TargetType::ElevatorOpen) continue;
+        return false;
+    }
+    return true;
+}
+
 void SpyField::ClearingFloorCollecting() { eng::spawn(ClearingSequence(buildNumber)); }
 
 void SpyField::OnUnitKilled(Unit&) {
