@@ -8,7 +8,7 @@
 #include "engine/data/Assets.h"
 #include "engine/scene/Scene.h"
 #include "game/field/SpyField.h"
-#include "game/field/SpyFieldData.h"
+#include "game/field/SpyFieldSetup.h"
 #include "game/level/FloorMapText.h"
 #include "game/level/FloorView.h"
 #include "game/level/LevelAssets.h"
@@ -81,19 +81,9 @@ protected:
         MissionTest::SetUp();
         game::LevelAssets::Load();
         units = game::UnitsData::Load();
-        auto& assets = eng::Assets::instance();
-        auto& root = eng::createObject("SpyField");
-        field = &root.addComponent<game::SpyField>();
-        game::LevelGenerator& generator = game::LevelAssets::CreateFloor();
-        generator.object().setParent(&root);
-        field->levelGenerator = eng::Handle<game::LevelGenerator>(generator);
-        field->unitPrefab = eng::Handle<game::Unit>(*assets.findTemplate<game::Unit>("Guard"));
-        field->unitPlayerPrefab = eng::Handle<game::Unit>(*assets.findTemplate<game::Unit>("Player"));
-        field->unitPlayerAvatar = eng::Handle<game::Avatar>(*assets.findTemplate<game::Avatar>("PlayerAvatar"));
-        game::SpyFieldData::Apply(*field, "field/field.json", units, loot->dropConfigs);
+        field = &game::SpyFieldSetup::Create(units, loot->dropConfigs);
         field->contractsConfig = contracts;
         field->areasConfig = areas;
-        field->unitsSetupConfig = units.setup;
         field->goalMarkers = &markers;
         screen = &eng::createObject("GameScreen").addComponent<TestScreen>();
         screen->context = std::make_shared<game::GameContext>();

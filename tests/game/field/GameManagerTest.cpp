@@ -94,6 +94,14 @@ TEST_F(GameManagerTest, ARunWithoutAPlayableContractGoesToTheLobby) {
     EXPECT_EQ(log->count("A run needs a contract with an active stage"), 2);
 }
 
+TEST_F(GameManagerTest, WithoutContractsAFirstStartLogsAndOpensTheLobby) {
+    contracts = nullptr;  // the contracts' data was refused
+    start();
+    EXPECT_TRUE(log->contains("No contracts to start the tutorial with"));
+    EXPECT_EQ(layer.lobbies, 1);
+    EXPECT_TRUE(layer.games.empty());
+}
+
 TEST_F(GameManagerTest, WithoutAnalyticsTheRoadStillRunsAndSendsNothing) {
     auto& gm = start(false);
     gm.LogEvent_GameStart(3);
