@@ -12,6 +12,7 @@
 namespace game {
 
 class Avatar;
+class GameContext;
 class PersonUnitValue;
 
 class PersonUnitConfig {
@@ -35,8 +36,15 @@ public:
     std::shared_ptr<StatsUnitConfig> stats;
 
     PersonUnitValue() = default;
-    // With a config, draws the melee weapon, the gun and the avatar from random in this order.
-    PersonUnitValue(const PersonUnitConfig* config, eng::SeededRandom* random);
+    // With a config, draws the melee weapon, the gun and the avatar from random in this order; with
+    // a run's context (the player), the weapons are the equipped ones instead.
+    PersonUnitValue(const PersonUnitConfig* config, eng::SeededRandom* random, const GameContext* gameContext = nullptr);
+
+    // The first equipped weapon of the group, strengthened by its use count; none without one.
+    static std::shared_ptr<const AttackParams> GetParamsForGroup(const GameContext& gameContext, UsableGroup group);
+
+private:
+    void Draw(const PersonUnitConfig* config, eng::SeededRandom* random);
 };
 
 } // namespace game

@@ -23,7 +23,7 @@ SpyEntityModel::SpyEntityModel(eng::Handle<ISpyField> owner_, std::shared_ptr<Pe
     const glm::ivec2 range = info ? info->level : glm::ivec2(0);
     float level = static_cast<float>(range.x) + static_cast<float>(range.y - range.x) * t;
     if (remap) level = remap->x + (level / static_cast<float>(unitLevelRangeBase)) * (remap->y - remap->x);
-    initLevel = static_cast<int>(eng::roundHalfEven(std::max(level, 1.0f)));
+    initLevel = eng::roundToInt32(std::max(level, 1.0f));
 }
 
 } // namespace game

@@ -113,8 +113,7 @@ void StatsMediator::OnUnitKill(Unit& killed) {
 int StatsMediator::GetExpOnKill() const {
     const UnitsSetupConfig defaults;
     const UnitsSetupConfig& s = setup() ? *setup() : defaults;
-    const float worth = eng::roundHalfEven(expTarget / s.unitsKillToUp);
-    return static_cast<int>(worth);
+    return eng::roundToInt32(expTarget / s.unitsKillToUp);
 }
 
 float StatsMediator::GetLoudnessModifier(bool isRangeDamage) const {

@@ -13,6 +13,7 @@
 #include "game/entities/AiPathFinder.h"
 #include "game/entities/JoystickView.h"
 #include "game/fov/DetectableObject.h"
+#include "game/loot/DropItem.h"
 #include "game/fov/MainFOVGenerator.h"
 #include "game/fov/ObjectDetectorBase.h"
 #include "game/units/AIBehaviourState.h"
@@ -152,6 +153,21 @@ bool Unit::CheckRaycastCanSee(glm::vec3 pos) const {
     if (distance < eng::kNormalizeEpsilon) return true;
     const eng::LayerMask mask = setup ? setup->obstacleMask : 0;
     return !eng::Physics::raycast(from + eng::kUp * kEyeHeight, offset / distance, distance, mask);
+}
+
+void Unit::AppendDrop(const std::shared_ptr<DropItem>& drop) {
+    if (!drop) return;
+    const int add = std::max(drop->count, 1);
+    auto it = std::find_if(loot.begin(), loot.end(), [&](const auto& e) { return e.first == drop->config; });
+    if (it == loot.end()) loot.emplace_back(drop->config, add);
+    else it->second += add;
+    if (ui) ui->RefreshLoot(drop.get(), false);
+}
+
+bool Unit::CheckRequiredLoot(const DropItem* drop) const {
+    if (!drop) return true;
+    auto it = std::find_if(loot.begin(), loot.end(), [&](const auto& e) { return e.first == drop->config; });
+    return it != loot.end() && it->second >= drop->count;
 }
 
 void Unit::DropLoot(const std::shared_ptr<DropItem>& drop, glm::vec3 dir) {

@@ -99,6 +99,9 @@ public:
     // Nothing on the sight-obstacle mask between the unit's eyes (1 m up) and the other's pivot.
     bool CheckRaycastCanSee(const Unit& other) const;
     bool CheckRaycastCanSee(glm::vec3 pos) const;
+    void AppendDrop(const std::shared_ptr<DropItem>& drop);
+    // True for none, or when the carried drops hold at least its count of its kind.
+    bool CheckRequiredLoot(const DropItem* drop) const;
     void DropLoot(const std::shared_ptr<DropItem>& drop, glm::vec3 dir);
     // Money drops for a hit (guards only).
     void OnHit(Unit* attacker, bool isKill, glm::vec3 dir, float showDamage);

@@ -4,6 +4,7 @@
 #include "game/units/DeathState.h"
 #include "game/units/PlayerBehaviourState.h"
 #include "game/fov/DetectableObject.h"
+#include "game/loot/DropItem.h"
 #include "tests/game/units/UnitsFixture.h"
 
 using namespace spytest;
@@ -144,4 +145,22 @@ TEST_F(UnitsTest, EmptyPersonListsWarnAndPickNothing) {
     EXPECT_FALSE(v.weaponMeleeParams);
     EXPECT_FALSE(v.weaponRangeParams);
     EXPECT_FALSE(v.avatar);
+}
+
+TEST_F(UnitsTest, CarriedDropsCountByKind) {
+    game::Unit& p = Spawn(true, {0, 0, 0});
+    auto key = std::make_shared<game::DropItemConfig>();
+    auto coin = std::make_shared<game::DropItemConfig>();
+    EXPECT_TRUE(p.CheckRequiredLoot(nullptr));
+    game::DropItem needTwo(key, 2);
+    EXPECT_FALSE(p.CheckRequiredLoot(&needTwo));
+    p.AppendDrop(std::make_shared<game::DropItem>(key, 0));  // counts as one
+    p.AppendDrop(std::make_shared<game::DropItem>(coin, 5));
+    EXPECT_FALSE(p.CheckRequiredLoot(&needTwo));
+    p.AppendDrop(std::make_shared<game::DropItem>(key, 1));
+    EXPECT_TRUE(p.CheckRequiredLoot(&needTwo));
+    p.AppendDrop(nullptr);
+    ASSERT_EQ(p.loot.size(), 2u);
+    EXPECT_EQ(p.loot[0].second, 2);
+    EXPECT_EQ(p.loot[1].second, 5);
 }
