@@ -34,7 +34,6 @@ namespace eng {
 
 class Object;
 class Component;
-class Transform;
 
 // Names of an enumeration's values for designer data. Specialise with
 //   static constexpr std::array<std::pair<std::string_view, E>, N> values{{{"A", E::A}, ...}};
