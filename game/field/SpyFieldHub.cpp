@@ -58,14 +58,7 @@ void SpyField::GiveGoalLoot(Unit& player, GoalItem& goal, const std::function<vo
         ShowHitInfo(HitInfo(std::string("<color=white>Nothing</color>"), false, false), player.transform().position(), 1);
         return;
     }
-    if (goal.dropItem && goal.dropItem->config) {
-        auto it = std::find_if(player.loot.begin(), player.loot.end(),
-                               [&](const auto& entry) { return entry.first == goal.dropItem->config; });
-        if (it == player.loot.end())
-            player.loot.emplace_back(goal.dropItem->config, goal.dropItem->count);
-        else
-            it->second += goal.dropItem->count;
-    }
+    if (goal.dropItem && goal.dropItem->config) player.AppendDrop(goal.dropItem);
     const bool keep = goal.floorGoal && goal.floorGoal->notRemoveItems;
     if (goal.requiredItem && goal.requiredItem->config && !keep)
         for (auto& entry : player.loot)

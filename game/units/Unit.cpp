@@ -206,11 +206,7 @@ std::string Unit::GetTargetKey() const {
     return m && m->info ? m->info->key : std::string();
 }
 
-bool Unit::CheckRequiredLoot(const DropItem& required) const {
-    for (const auto& [kind, count] : loot)
-        if (kind == required.config) return count >= required.count;
-    return false;
-}
+bool Unit::CheckRequiredLoot(const DropItem& required) const { return CheckRequiredLoot(&required); }
 
 bool Unit::IsFieldCleared() const {
     const ISpyField* f = field();

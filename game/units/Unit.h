@@ -111,7 +111,6 @@ public:
     std::string GetTargetKey() const override;
     TargetType GetTargetType() const override { return TargetType::Enemy; }
     eng::Object& targetObject() override { return object(); }
-    // Carries at least the required count of that drop kind.
     bool CheckRequiredLoot(const DropItem& required) const override;
     bool IsFieldCleared() const override;
 
