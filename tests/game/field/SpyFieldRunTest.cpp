@@ -166,6 +166,23 @@ TEST_F(SpyFieldRunTest, TheFinalFloorEndsAsWonAndKeepsItsFloorNumber) {
     EXPECT_EQ(screen->finishedFloors, 0);
 }
 
+TEST_F(SpyFieldRunTest, DebugKeysRebuildFromAFreshSeedOrTheSameOne) {
+    const int32_t ruled = field->options()->seed;
+    const auto press = [&](eng::KeyCode key) {
+        eng::Input::instance().pressKey(key);
+        frames(1);
+        eng::Input::instance().releaseKey(key);
+        frames(1);
+    };
+    press(eng::KeyCode::N);
+    EXPECT_NE(field->options()->seed, ruled);
+    EXPECT_EQ(screen->startedFloors, 2);
+    press(eng::KeyCode::B);
+    EXPECT_EQ(field->options()->seed, ruled);
+    EXPECT_EQ(field->state->floor, 0);
+    EXPECT_EQ(screen->startedFloors, 3);
+}
+
 TEST_F(SpyFieldRunTest, TwoBreaksWithinTheTimerCauseOneNavigationRebuild) {
     field->OnBreakElement();
     field->OnBreakElement();
