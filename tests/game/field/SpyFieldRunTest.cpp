@@ -122,6 +122,9 @@ TEST_F(SpyFieldRunTest, TheClearedFloorIsCollectedNearestFirstOnItsTiming) {
 }
 
 TEST_F(SpyFieldRunTest, AClearingStartedOnAFloorStopsOnceTheFloorIsRebuilt) {
+    // The final floor, where a finished clearing would also report the floor's goals.
+    field->state->floor = 1;
+    ASSERT_TRUE(field->Rebuild(false));
     killAllGuards();
     frames(30);  // the sequence waits its first 600 ms
     ASSERT_TRUE(field->Rebuild(false));
@@ -130,6 +133,7 @@ TEST_F(SpyFieldRunTest, AClearingStartedOnAFloorStopsOnceTheFloorIsRebuilt) {
     for (auto* m : markersUnderField())
         EXPECT_TRUE(!m->Goal().isBasicLoot || m->GetOwnerObject()->GetTargetType() == game::TargetType::Enemy ||
                     !m->Goal().isPassed);
+    for (const auto& [goal, won] : screen->collected) EXPECT_NE(goal, nullptr);
 }
 
 TEST_F(SpyFieldRunTest, TheExitRideMovesTheRunOnWithWhatThePlayerCarries) {
