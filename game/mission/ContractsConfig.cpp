@@ -73,6 +73,7 @@ std::shared_ptr<ContractsConfig> ContractsConfig::Load(const std::string& relati
     checkOptions(config->contractLoots, catalogue, f, "contractLoots");
     checkOptions(config->pregameOfferLoots, catalogue, f, "pregameOfferLoots");
     const auto units = [&](const UnitSetConfig& u, const std::string& field) {
+        if (u.key.empty()) throw eng::DataError(f, kRecord, field + ".key", "an enemy set needs the key of the field's spawn sets");
         if (u.levelSizeRange.x > u.levelSizeRange.y)
             throw eng::DataError(f, kRecord, field + ".levelSizeRange", "a reversed range");
     };

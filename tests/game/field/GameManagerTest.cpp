@@ -82,6 +82,16 @@ TEST_F(GameManagerTest, ALaterStartOpensTheLobby) {
     EXPECT_TRUE(layer.games.empty());
 }
 
+TEST_F(GameManagerTest, ASelectedContractOutOfRangeIsRepairedAndTheLobbyOpens) {
+    game::GameSaves::ChangeAndSave([](game::GameSavesData& d) {
+        d.contracts = eng::nrbf::makeList<std::shared_ptr<game::ContractData>>({missiontest::contractOf({2})});
+        d.contractSelected = 9;
+    });
+    start();  // loads the saved record again, as a later start does
+    EXPECT_EQ(layer.lobbies, 1);
+    EXPECT_LT(saves().contractSelected, 1);
+}
+
 TEST_F(GameManagerTest, ARunWithoutAPlayableContractGoesToTheLobby) {
     auto& gm = start();
     layer = {};
