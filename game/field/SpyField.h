@@ -28,6 +28,7 @@ namespace game {
 
 class AlarmTrigger;
 class Avatar;
+class DecalShotEffect;
 class DetectIndicator;
 class LevelGenerator;
 class Unit;
@@ -99,7 +100,11 @@ public:
     void CreateAlarmTrigger(glm::vec3 position, float radius) override;
     // Destroys the floor's units and hides the field.
     void CloseGame();
+    // A decal under the field, so that the next floor build clears it.
+    DecalShotEffect* CreateShotDecal() override;
+    eng::Object* decalShotPrefab() const override;
     eng::Handle<AlarmTrigger> alarmTriggerPrefab;
+    eng::Handle<DecalShotEffect> decalPrefab_;
     eng::Handle<DetectIndicator> detectPrefab;
 
     void awake() override;

@@ -10,6 +10,7 @@
 #include "game/level/CinematicController.h"
 #include "game/level/DetectIndicator.h"
 #include "game/level/LevelGenerator.h"
+#include "game/units/DecalShotEffect.h"
 #include "game/units/StatsMediator.h"
 #include "game/units/Unit.h"
 
@@ -165,6 +166,16 @@ void SpyField::CreateAlarmTrigger(glm::vec3 position, float radius) {
     position.y = 0;
     AlarmTrigger& made = eng::instantiate(*prefab, position, glm::quat(1, 0, 0, 0), nullptr);
     made.Push(*this, radius);
+}
+
+eng::Object* SpyField::decalShotPrefab() const {
+    DecalShotEffect* prefab = decalPrefab_.get();
+    return prefab ? &prefab->object() : nullptr;
+}
+
+DecalShotEffect* SpyField::CreateShotDecal() {
+    DecalShotEffect* prefab = decalPrefab_.get();
+    return prefab ? &eng::instantiate(*prefab, &object()) : nullptr;
 }
 
 void SpyField::CloseGame() {

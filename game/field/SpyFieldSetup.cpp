@@ -7,6 +7,7 @@
 #include "game/level/LevelAssets.h"
 #include "game/level/LevelGenerator.h"
 #include "game/units/Avatar.h"
+#include "game/units/DecalShotEffect.h"
 #include "game/units/Unit.h"
 
 namespace game::SpyFieldSetup {
@@ -30,6 +31,7 @@ SpyField& Create(const UnitsData& units, const std::map<std::string, std::shared
     field.unitPlayerPrefab = templateOf<Unit>("Player");
     field.unitPlayerAvatar = templateOf<Avatar>("PlayerAvatar");
     field.unitsSetupConfig = units.setup;
+    field.decalPrefab_ = templateOf<DecalShotEffect>("ShotDecal");
     SpyFieldData::Apply(field, kFieldData, units, drops);
     return field;
 }

@@ -7,6 +7,7 @@
 
 #include "engine/input/Input.h"
 #include "game/field/SpyFieldRules.h"
+#include "game/units/DecalShotEffect.h"
 #include "game/units/StatsMediator.h"
 #include "game/field/FieldFixture.h"
 
@@ -193,6 +194,16 @@ TEST_F(SpyFieldRunTest, TwoBreaksWithinTheTimerCauseOneNavigationRebuild) {
     EXPECT_TRUE(field->needRebuildNavMesh);
     frames(130);  // past the 2 s timer
     EXPECT_FALSE(field->needRebuildNavMesh);
+}
+
+TEST_F(SpyFieldRunTest, ShotDecalsStandUnderTheFieldAndGoWithTheFloor) {
+    game::DecalShotEffect* decal = field->CreateShotDecal();
+    ASSERT_NE(decal, nullptr);
+    EXPECT_EQ(decal->object().parent(), &field->object());
+    const eng::Handle<game::DecalShotEffect> handle(*decal);
+    ASSERT_TRUE(field->Rebuild(false));
+    frames(2);
+    EXPECT_FALSE(handle);
 }
 
 TEST_F(SpyFieldRunTest, ClosingTheGameRemovesTheUnitsAndHidesTheField) {
