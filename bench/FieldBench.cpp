@@ -23,7 +23,10 @@
 
 namespace {
 
+// range(0): 0 replays the same floor (the navigation mesh keeps its tiles), 1 builds a floor of a
+// fresh seed every time (the whole mesh is rebuilt).
 void BM_FieldRebuild(benchmark::State& bench) {
+    const bool fresh = bench.range(0) == 1;
     eng::Engine::reset();
     eng::Paths::setDataPath(SPY_DATA_DIR);
     eng::Paths::setPersistentDataPath("/tmp/spy-bench-field");
@@ -47,13 +50,13 @@ void BM_FieldRebuild(benchmark::State& bench) {
     screen.context = std::make_shared<game::GameContext>();
     contracts->GetNewContract();  // past the tutorial: a generated contract
     screen.context->contract = contracts->GetNewContract();
-    field.StartGame(screen);
+    if (!field.StartGame(screen)) bench.SkipWithError("the floor was not built");
     for (auto _ : bench) {
-        field.Rebuild(false);
+        field.Rebuild(fresh);
         eng::Loop::instance().step(1.0f / 60.0f);  // the old floor's objects go at the frame's end
     }
     eng::Engine::reset();
 }
-BENCHMARK(BM_FieldRebuild)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_FieldRebuild)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
