@@ -1,6 +1,7 @@
 // The field as the hub of a floor being played: goals, the cleared floor, the end of a floor, the
 // field objects others ask for, the debug keys and the navigation rebuild timer.
 #include <algorithm>
+#include <tuple>
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -112,15 +113,16 @@ eng::Task<void> SpyField::ClearingSequence(int32_t build) {
     std::vector<eng::Handle<eng::Component>> items;
     if (self->goalMarkers) {
         const glm::vec3 at = player->transform().position();
-        std::vector<std::pair<float, IGoalMarker*>> byDistance;
+        // Equal distances keep the markers' order: the index breaks ties.
+        std::vector<std::tuple<float, size_t, IGoalMarker*>> byDistance;
         for (IGoalMarker* m : self->goalMarkers->MarkersUnder(self->object())) {
             const GoalItem& g = m->Goal();
             if (!g.isBasicLoot || g.isPassed || g.isSecret) continue;
             const glm::vec3 d = m->MarkerPosition() - at;
-            byDistance.emplace_back(glm::dot(d, d), m);
+            byDistance.emplace_back(glm::dot(d, d), byDistance.size(), m);
         }
-        std::stable_sort(byDistance.begin(), byDistance.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (const auto& [distance, m] : byDistance)
+        std::sort(byDistance.begin(), byDistance.end());
+        for (const auto& [distance, index, m] : byDistance)
             if (auto* c = dynamic_cast<eng::Component*>(m)) items.emplace_back(*c);
     }
     co_await eng::delayMs(kClearingGatherMs);

@@ -1,6 +1,7 @@
 #include "game/mission/FloorGoalsPlacement.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -32,9 +33,12 @@ void FloorGoalsPlacement::Place(const FloorGoalsConfig& set, const std::vector<I
         const size_t wanted = static_cast<size_t>(std::max({1, goal.targetsCount, goal.potentialTargetsCount}));
         const size_t real = static_cast<size_t>(std::max(1, goal.targetsCount));
 
-        std::vector<std::pair<double, IGoalsTargetObject*>> shuffled;
-        for (IGoalsTargetObject* c : carriers) shuffled.emplace_back(random.nextDouble(), c);
-        std::stable_sort(shuffled.begin(), shuffled.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        // Equal draws keep the carriers' order: the index breaks ties.
+        std::vector<std::tuple<double, size_t, IGoalsTargetObject*>> shuffled;
+        for (IGoalsTargetObject* c : carriers) shuffled.emplace_back(random.nextDouble(), shuffled.size(), c);
+        std::sort(shuffled.begin(), shuffled.end(), [](const auto& a, const auto& b) {
+            return std::tie(std::get<0>(a), std::get<1>(a)) < std::tie(std::get<0>(b), std::get<1>(b));
+        });
         const size_t chosen = std::min(shuffled.size(), wanted);
 
         const bool secret = real < chosen;
@@ -47,7 +51,7 @@ void FloorGoalsPlacement::Place(const FloorGoalsConfig& set, const std::vector<I
             item->requiredGoal = goal.isPreviosGoalRequired ? last : nullptr;
             item->isFake = remaining < 1;
             item->isSecret = secret;
-            push(*shuffled[i].second, item);
+            push(*std::get<2>(shuffled[i]), item);
             last = item;
             if (remaining > 0) --remaining;
         }
