@@ -248,13 +248,14 @@ std::optional<eng::Bounds> AIBehaviourState::GetNearestRoom(glm::vec3 p) {
     Unit* u = self.get();
     ISpyField* f = u ? u->field() : nullptr;
     if (!f) return std::nullopt;
-    std::vector<eng::Bounds> rooms = f->RoomsBounds();
+    const std::vector<eng::Bounds> rooms = f->RoomsBounds();
     if (rooms.empty()) return std::nullopt;
-    std::stable_sort(rooms.begin(), rooms.end(), [p](const eng::Bounds& a, const eng::Bounds& b) {
-        return eng::sqrMagnitude(a.center - p) < eng::sqrMagnitude(b.center - p);
-    });
+    // (squared distance, floor order) of each room, nearest first.
+    std::vector<std::pair<float, size_t>> order;
+    for (size_t i = 0; i < rooms.size(); ++i) order.emplace_back(eng::sqrMagnitude(rooms[i].center - p), i);
+    std::sort(order.begin(), order.end());
     const int n = std::min<int>(3, static_cast<int>(rooms.size()));
-    return rooms[static_cast<size_t>(eng::Random::instance().range(0, n))];
+    return rooms[order[static_cast<size_t>(eng::Random::instance().range(0, n))].second];
 }
 
 glm::vec3 AIBehaviourState::GetRandomPosition(const eng::Bounds& bounds, float sizeBounds) {

@@ -162,7 +162,11 @@ eng::Task<void> BaseBehaviourState::StartUsage(IUsageObject& usage) {
     if (usage.animActionIndex > 0)
         if (Avatar* a = u->avatar.get()) a->SetAction(usage.animActionIndex);
     IGoalView* goal = currentProccess ? currentProccess->Goal() : nullptr;
-    if (!u->isPlayer && goal && goal->IsPassed()) co_await LootedSpotRoutine(weak_from_this(), usageHandle);
+    if (!u->isPlayer && goal && goal->IsPassed()) {
+        const std::weak_ptr<BaseBehaviourState> state = weak_from_this();
+        eng::Task<void> looted = LootedSpotRoutine(state, usageHandle);
+        co_await looted;
+    }
 }
 
 eng::Task<void> BaseBehaviourState::LootedSpotRoutine(std::weak_ptr<BaseBehaviourState> state,

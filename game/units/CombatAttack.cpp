@@ -2,6 +2,7 @@
 // fading, backstab and armour, bursts. Every resume re-reads its weak handles and ends quietly when
 // the unit, the target or the attack is gone.
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -174,7 +175,10 @@ eng::Task<void> CombatMediator::AttackRoutine(eng::Handle<Unit> selfHandle, eng:
                 cross->ShowState(IPlayerCrossView::CrossState::Shoting,
                                  std::max(param->prepareTime - (Now() - start), 0.0f) + t);
             self->PlaySound(param->audioReady);
-            co_await eng::pollUntil([start, p = param] { return Now() - start >= p->prepareTime; }, 10);
+            // A named predicate: the awaited expression keeps no temporaries across the suspension.
+            const float prepareTime = param->prepareTime;
+            const std::function<bool()> prepared = [start, prepareTime] { return Now() - start >= prepareTime; };
+            co_await eng::pollUntil(prepared, 10);
         } else if (IPlayerCrossView* cross = c->targetCrossView.get()) {
             cross->ShowState(IPlayerCrossView::CrossState::Shoting, t);
         }

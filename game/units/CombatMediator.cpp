@@ -1,6 +1,7 @@
 #include "game/units/CombatMediator.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/core/Loop.h"
 #include "engine/core/Random.h"
@@ -92,16 +93,20 @@ void CombatMediator::Clear() {
 
 std::vector<Unit*> CombatMediator::FindBestTargets(std::vector<Unit*> units, glm::vec3 position,
                                                    std::optional<float> range, const UnitCheck& check, size_t limit) {
-    std::vector<std::pair<float, Unit*>> near;
-    for (Unit* u : units) {
+    // (squared distance, field order): ties keep the field's order.
+    std::vector<std::tuple<float, size_t, Unit*>> near;
+    for (size_t i = 0; i < units.size(); ++i) {
+        Unit* u = units[i];
         if (!u || !u->stats || !u->stats->isAlive()) continue;
         const float d2 = eng::sqrMagnitude(u->transform().position() - position);
         if (range && d2 > *range * *range) continue;
-        near.emplace_back(d2, u);
+        near.emplace_back(d2, i, u);
     }
-    std::stable_sort(near.begin(), near.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(near.begin(), near.end(), [](const auto& a, const auto& b) {
+        return std::tie(std::get<0>(a), std::get<1>(a)) < std::tie(std::get<0>(b), std::get<1>(b));
+    });
     std::vector<Unit*> out;
-    for (const auto& [d2, u] : near) {
+    for (const auto& [d2, index, u] : near) {
         if (out.size() >= limit) break;
         if (!check || check(*u)) out.push_back(u);
     }
@@ -223,7 +228,8 @@ void CombatMediator::AttackProccess(Unit& self, Unit& target, ParamsPtr param, b
         c._lookPoint = nullptr;
         c.SetActiveToWeaponTrail(false);
     });
-    eng::spawn(AttackRoutine(selfHandle, eng::Handle<Unit>(target), std::move(param), isRange, nonChangeWeapon));
+    const eng::Handle<Unit> targetHandle(target);
+    eng::spawn(AttackRoutine(selfHandle, targetHandle, param, isRange, nonChangeWeapon));
 }
 
 void CombatMediator::SetActiveToWeaponTrail(bool on) {
