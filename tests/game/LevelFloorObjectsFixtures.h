@@ -8,7 +8,6 @@
 #include <glm/vec3.hpp>
 
 #include "engine/data/Assets.h"
-#include "engine/data/ComponentRegistry.h"
 #include "engine/nav/NavSurface.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
@@ -18,7 +17,12 @@
 #include "game/level/LevelLayers.h"
 #include "game/units/IGoalView.h"
 #include "game/units/IUnitSounds.h"
+#include "game/units/Avatar.h"
+#include "game/units/PersonUnitConfig.h"
+#include "game/units/SpyEntityModel.h"
 #include "game/units/Unit.h"
+#include "game/units/UnitSet.h"
+#include "game/units/UnitsData.h"
 #include "game/units/UnitsSetupConfig.h"
 #include "support/EngineTest.h"
 
@@ -87,8 +91,10 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         game::LevelAssets::Load();
+        units = game::UnitsData::Load();
         auto& root = eng::createObject("Field");
         field = &root.addComponent<FieldDouble>();
+        field->setup = units.setup;
         sounds = &field->soundPlayer;
     }
     eng::Object& box(const char* name, int layer, glm::vec3 at, glm::vec3 size) {
@@ -109,23 +115,24 @@ protected:
         return eng::instantiate(*prefab, at, glm::quat(1, 0, 0, 0), &field->object());
     }
 
-    // A unit standing at `at`, listed on the field: a capsule on a body, no model, so it runs its
-    // living state with default stats.
+    // A unit from the default unit templates standing at `at`, listed on the field.
     game::Unit& unit(bool player, glm::vec3 at, const char* name = nullptr) {
-        auto& o = eng::createObject(name ? name : (player ? "Player" : "Guard"));
-        o.setLayer(game::LevelLayers::kUnits);
-        o.transform().setPosition(at);
-        auto& capsule = o.addComponent<eng::CapsuleCollider>();
-        capsule.setRadius(0.4f);
-        capsule.setHeight(1.8f);
-        capsule.setCenter({0, 0.9f, 0});
-        o.addComponent<eng::Rigidbody>().setUseGravity(false);
-        // By the registered type: the unit's own source file knows its fields' types.
-        auto& u = dynamic_cast<game::Unit&>(o.addComponent(*eng::ComponentRegistry::find("Unit")->type));
-        u.isPlayer = player;
-        return field->unitList.Append(nullptr, u, nullptr, at, std::nullopt, false);
+        auto* prefab = eng::Assets::instance().findTemplate<game::Unit>(player ? "Player" : "Guard");
+        auto person = player ? std::make_shared<game::PersonUnitValue>() : units.persons.at("guard")->GetValue(nullptr);
+        if (player) {
+            person->avatar = eng::Handle<game::Avatar>(*eng::Assets::instance().findTemplate<game::Avatar>("PlayerAvatar"));
+            person->stats = units.stats.at("player");
+        }
+        auto model = std::make_shared<game::SpyEntityModel>(eng::Handle<game::ISpyField>(*field), person,
+                                                            std::make_shared<game::UnitSet>(), std::nullopt, 1, nullptr,
+                                                            nullptr);
+        game::Unit& made = eng::instantiate(*prefab, &field->object());
+        made.object().setName(name ? name : (player ? "Player" : "Guard"));
+        made.transform().setPosition(at);
+        return field->unitList.Append(model, made, nullptr, at, std::nullopt, false);
     }
 
+    game::UnitsData units;
     FieldDouble* field = nullptr;
     SoundDouble* sounds = nullptr;
 };

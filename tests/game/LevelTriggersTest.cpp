@@ -30,13 +30,19 @@ protected:
         box.setCenter({0, 1, 0});
         auto& t = o.addComponent<EnvironmentTrigger>();
         t.isAvailableToEnemies = enemies;
-        t.OnTriggerActivated.add([this](Unit& u) { events.push_back("in " + u.object().name()); });
-        t.OnTriggerDeactivated.add([this](Unit& u) { events.push_back("out " + u.object().name()); });
+        // Each of a unit's colliders reports; a run of equal reports counts once here.
+        auto record = [this](std::string e) {
+            ++reports;
+            if (events.empty() || events.back() != e) events.push_back(std::move(e));
+        };
+        t.OnTriggerActivated.add([record](Unit& u) { record("in " + u.object().name()); });
+        t.OnTriggerDeactivated.add([record](Unit& u) { record("out " + u.object().name()); });
         return t;
     }
     static AIBehaviourState::AIMode ModeOf(Unit& guard) { return guard.CurrentBehaviourState<AIBehaviourState>()->mode; }
 
     std::vector<std::string> events;
+    int reports = 0;
 };
 
 } // namespace
@@ -76,20 +82,21 @@ TEST_F(TriggersTest, ReportsThePlayerAndGuardsOnlyWhenAccepted) {
 TEST_F(TriggersTest, TriggerCollidersCountOnlyWhenAccepted) {
     auto& t = volume({0, 0, 0}, false);
     auto& player = unit(true, {-5, 0, 0});
-    player.getComponent<eng::Collider>()->setIsTrigger(true);
-    auto& body = eng::createObject("Body");
-    body.setParent(&player.object(), false);
-    body.addComponent<eng::SphereCollider>();
+    auto& sensor = eng::createObject("Sensor");
+    sensor.setParent(&player.object(), false);
+    sensor.addComponent<eng::SphereCollider>().setIsTrigger(true);
+    frames(1);
     player.transform().setPosition({0, 0, 0});
     frames(2);
-    EXPECT_EQ(events.size(), 1u) << "the unit's solid collider only";
+    const int solid = reports;
+    ASSERT_GT(solid, 0);
     player.transform().setPosition({-5, 0, 0});
     frames(2);
     t.isAcceptTriggers = true;
-    events.clear();
+    reports = 0;
     player.transform().setPosition({0, 0, 0});
     frames(2);
-    EXPECT_EQ(events.size(), 2u);
+    EXPECT_EQ(reports, solid + 1) << "the unit's trigger collider counts too";
 }
 
 TEST_F(TriggersTest, AKillZoneKillsWhoWalksInButNotAFrozenRider) {

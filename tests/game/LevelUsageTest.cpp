@@ -24,7 +24,7 @@ protected:
     // A unit whose detection rate the spots change.
     Unit& seen(bool player, glm::vec3 at) {
         Unit& u = unit(player, at);
-        u.detectable = eng::Handle<DetectableObject>(u.object().addComponent<DetectableObject>());
+        if (!u.detectable) u.detectable = eng::Handle<DetectableObject>(u.object().addComponent<DetectableObject>());
         return u;
     }
     UsageObject& spotOf(const char* prop, glm::vec3 at = {0, 0, 0}) {
