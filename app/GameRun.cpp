@@ -11,8 +11,18 @@
 #include "engine/core/Paths.h"
 #include "engine/core/SystemClock.h"
 #include "engine/scene/Scene.h"
-#include "game/core/GameBase.h"
+#include "app/HeadlessRoad.h"
+#include "engine/data/DataError.h"
+#include "game/core/GameModulesManager.h"
 #include "game/core/TimeSpendCalculator.h"
+#include "game/field/GameManager.h"
+#include "game/field/SpyFieldSetup.h"
+#include "game/level/LevelAssets.h"
+#include "game/loot/GameLootModule.h"
+#include "game/mission/AreasConfig.h"
+#include "game/mission/ContractsConfig.h"
+#include "game/ui/UIDefaults.h"
+#include "game/units/UnitsData.h"
 
 namespace spyapp {
 
@@ -40,10 +50,33 @@ void prepareEngine(const RunOptions& options) {
 
 void loadStartScene() {
     auto& scene = eng::Scene::instance();
+    std::shared_ptr<game::GameLootModule> loot;
+    game::UnitsData units;
+    std::unique_ptr<HeadlessRoad> road;
+    try {
+        game::UIDefaults::Load();
+        loot = game::GameLootModule::Load("loot/GameLootModule.json");
+        game::LevelAssets::Load();
+        units = game::UnitsData::Load();
+    } catch (const eng::DataError& e) {
+        eng::Log::error(e.what());
+        eng::Engine::reset();
+        return 1;
+    }
+    game::GameManager* manager = nullptr;
     scene.load([&] {
         auto& root = scene.createObject("Game");
-        root.addComponent<game::GameBase>();
+        manager = &root.addComponent<game::GameManager>();
         root.addComponent<game::TimeSpendCalculator>();
+        scene.createObject("Modules").addComponent<game::GameModulesManager>().modules = {loot};
+        try {
+            game::SpyField& field = game::SpyFieldSetup::Create(units, loot->dropConfigs);
+            manager->gameField = eng::Handle<game::SpyField>(field);
+            road = std::make_unique<HeadlessRoad>(manager->gameField);
+            manager->layer = road.get();
+        } catch (const eng::DataError& e) {
+            eng::Log::error(e.what());
+        }
     });
 }
 
@@ -51,7 +84,22 @@ int runGame(const RunOptions& options) {
     prepareEngine(options);
     loadStartScene();
     auto& loop = eng::Loop::instance();
-    for (int i = 0; i < options.frames && !loop.quitRequested(); ++i) loop.step(1.0f / 60.0f);
+    // The contracts name drop kinds of the loot module, which the modules' preparation registers in
+    // the first frame; the manager's start routine reads them from its second frame on.
+    if (options.frames > 0) loop.step(1.0f / 60.0f);
+    try {
+        auto areas = game::AreasConfig::Load("mission/areas.json");
+        auto contracts = game::ContractsConfig::Load("mission/contracts.json", *loot->Config, areas);
+        manager->areasConfig = areas;
+        manager->contractsConfig = contracts;
+        if (auto* field = manager->gameField.get()) {
+            field->areasConfig = areas;
+            field->contractsConfig = contracts;
+        }
+    } catch (const eng::DataError& e) {
+        eng::Log::error(e.what());
+    }
+    for (int i = 1; i < options.frames && !loop.quitRequested(); ++i) loop.step(1.0f / 60.0f);
     loop.quit();
     eng::Log::info("Ran " + std::to_string(eng::Time::frameCount()) + " frames; data in " +
                    eng::Paths::persistentDataPath());

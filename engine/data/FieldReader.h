@@ -61,7 +61,7 @@ class Transform;
 
 namespace detail {
 Component* findComponentIn(Object& object, bool (*matches)(Component&));
-// The object's transform as a handle.
+// The object's transform, held as long as the object lives.
 Handle<Transform> transformHandleOf(Object& object);
 template <class T>
 bool componentIs(Component& c) {
@@ -134,7 +134,7 @@ private:
             if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(std::numeric_limits<F>::max()))
                 fail(field, "number out of range");
             out = static_cast<F>(v);
-        } else if constexpr (std::is_same_v<F, std::string> || std::is_base_of_v<std::string, F>) {
+        } else if constexpr (std::is_same_v<F, std::string>) {
             if (!j.is_string()) fail(field, "expected a text");
             out = j.get<std::string>();
         } else if constexpr (std::is_enum_v<F>) {

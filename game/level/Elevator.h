@@ -21,6 +21,8 @@
 #include "engine/tasks/Task.h"
 #include "engine/tween/Tween.h"
 #include "game/entities/AnimValue.h"
+#include "game/mission/GoalItem.h"
+#include "game/mission/IGoalsTargetObject.h"
 #include "game/ui/UIStates.h"
 
 namespace game {
@@ -30,11 +32,10 @@ class ILevelField;
 class Unit;
 class UsageObject;
 
-class Elevator : public eng::Component {
+class Elevator : public eng::Component, public IGoalsTargetObject {
 public:
     enum class ViewOpenType { Default = 0, ShowInside = 1, InMovement = 2, ShowInsideInMovement = 3 };
 
-    static constexpr int kTargetType = 2;  // ElevatorOpen
     static constexpr float kMoveTime = 2.0f;
     static constexpr float kRideHeight = 5.0f;
     static constexpr float kArrivalDepth = -5.0f;
@@ -66,8 +67,11 @@ public:
     void AcceptUnitInside(Unit& unit, bool accept);
     void DisableUsage();
 
-    const std::string& GetTargetKey() const { return key; }
-    int GetTargetType() const { return kTargetType; }
+    std::string GetTargetKey() const override { return key; }
+    TargetType GetTargetType() const override { return TargetType::ElevatorOpen; }
+    // A goal at an elevator stays hidden until the elevator shows it.
+    void OnGoalPushed(GoalItem& goal) override { goal.isHidden = true; }
+    eng::Object& targetObject() override { return object(); }
     // The goal marker on the elevator, while there is one.
     bool HasGoal() const;
 

@@ -14,10 +14,11 @@
 
 #include "engine/data/FieldReader.h"
 #include "engine/scene/Component.h"
+#include "game/mission/IGoalsTargetObject.h"
 
 namespace game {
 
-class EnvironmentElement : public eng::Component {
+class EnvironmentElement : public eng::Component, public IGoalsTargetObject {
 public:
     // Bit sets; Any has every bit.
     enum class RoomType : int32_t { None = 0, Room = 1, Hall = 2, Any = -1 };
@@ -38,7 +39,9 @@ public:
     bool isAvailableNearWall() const { return has(positionType, PositionType::NearWall); }
     bool isAvailableInRoomCenter() const { return has(positionType, PositionType::InCenterRoom); }
 
-    const std::string& GetTargetKey() const { return key; }
+    std::string GetTargetKey() const override { return key; }
+    TargetType GetTargetType() const override { return TargetType::EnvirementObject; }
+    eng::Object& targetObject() override { return object(); }
 
     template <class V>
     void describe(V& v) {

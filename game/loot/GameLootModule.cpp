@@ -67,13 +67,13 @@ std::vector<std::shared_ptr<LootItem>> GameLootModule::SpendEquipment(
 
 void GameLootModule::AppendToStorageSingleItem(const std::shared_ptr<LootItem>& item) {
     if (!item) return;
-    auto effect = std::dynamic_pointer_cast<EffectLootItemConfig>(Config ? Config->GetInfo(item->ItemKey) : nullptr);
+    auto effect = std::dynamic_pointer_cast<EffectLootItemConfig>(Config ? Config->GetInfo(item->Key()) : nullptr);
     if (effect) effect->ApplyEffect(*item);
     else LootModule::AppendToStorageSingleItem(item);
 }
 
 eng::Handle<eng::Transform> GameLootModule::GetFlyTargetTransform(const LootItem& item) const {
-    const auto config = Config ? Config->Find(item.ItemKey) : nullptr;
+    const auto config = Config ? Config->Find(item.Key()) : nullptr;
     const auto tagged = [](const std::string& tag) -> eng::Handle<eng::Transform> {
         eng::Object* o = eng::Scene::instance().findLastWithTag(tag);
         return o ? eng::Handle<eng::Transform>(o->transform()) : eng::Handle<eng::Transform>();

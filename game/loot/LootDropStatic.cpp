@@ -61,7 +61,7 @@ std::shared_ptr<LootItem> LootDropStatic::GetRewardLoot(const std::vector<LootDr
         const int32_t count = std::max(1, eng::roundToInt32(price / itemPrice));
         auto item = MakeItem(*picked.loot, count);
         eng::Log::info(eng::format("  Reward on {0:n0} $ from {1} items: {2} x{3} (real price: {4:n0})", price,
-                                   static_cast<int32_t>(fitting.size()), item->ItemKey, count,
+                                   static_cast<int32_t>(fitting.size()), item->Key(), count,
                                    static_cast<double>(count) * itemPrice));
         return item;
     }
@@ -87,7 +87,7 @@ std::shared_ptr<LootItem> LootDropStatic::GetRewardLootFixesCount(const std::vec
     const int32_t count = std::max(1, eng::Random::instance().range(option.preferedCount.x, top));
     auto item = MakeItem(*config, count);
     realPrice = config->GetPrice() * static_cast<float>(count);
-    eng::Log::info(eng::format("  Reward from FIXED COUNT items: {0} x{1} (real price: {2:n0})", item->ItemKey, count,
+    eng::Log::info(eng::format("  Reward from FIXED COUNT items: {0} x{1} (real price: {2:n0})", item->Key(), count,
                                realPrice));
     return item;
 }

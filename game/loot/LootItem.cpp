@@ -16,17 +16,22 @@ constexpr int32_t kHashEnd = 99999;
 constexpr int kMaxHashDraws = 4 * (kHashEnd - kHashMin);
 } // namespace
 
+const std::string& LootItem::Key() const {
+    static const std::string none;
+    return ItemKey ? *ItemKey : none;
+}
+
 std::string LootItem::NameLevelKey() const {
-    return eng::format("{0}{1}_{2}", ItemKey, Hash > 0 ? std::to_string(Hash) : std::string(), Level);
+    return eng::format("{0}{1}_{2}", Key(), Hash > 0 ? std::to_string(Hash) : std::string(), Level);
 }
 
 std::shared_ptr<LootItemConfig> LootItem::GetInfo() const {
     auto module = LootModule::instance();
     if (!module || !module->Config) {
-        eng::Log::error("No loot catalogue to look up '" + ItemKey + "'");
+        eng::Log::error("No loot catalogue to look up '" + Key() + "'");
         return nullptr;
     }
-    return module->Config->GetInfo(ItemKey);
+    return module->Config->GetInfo(Key());
 }
 
 LootItem& LootItem::AddHash(std::optional<int32_t> value) {
@@ -37,9 +42,9 @@ LootItem& LootItem::AddHash(std::optional<int32_t> value) {
     auto& random = eng::Random::instance();
     for (int draw = 0; draw < kMaxHashDraws; ++draw) {
         Hash = random.range(kHashMin, kHashEnd);
-        if (!LootSaves::HasHash(ItemKey, Hash)) return *this;
+        if (!LootSaves::HasHash(Key(), Hash)) return *this;
     }
-    eng::Log::error("No free hash left for '" + ItemKey + "'");
+    eng::Log::error("No free hash left for '" + Key() + "'");
     return *this;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // An item stack as saved in the inventory, a run's equipment, contracts and offers: the catalogue
 // key, the count (uses left, for a weapon), the level, and a hash that is 0 for stackable items and
-// above 0 for a unique instance.
+// above 0 for a unique instance. A null key is kept null, so a stored file is written back as it was;
+// the game treats it as a key the catalogue does not know.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,15 +20,16 @@ struct LootItem {
     // What makes two stacks one: equal key, hash and level.
     using GroupKey = std::tuple<std::string, int32_t, int32_t>;
 
-    // Null only when a stored file says so.
-    eng::nrbf::NullableString ItemKey;
+    std::optional<std::string> ItemKey;
+    // The key as the game reads it: empty for a null key.
+    const std::string& Key() const;
     double Count = 0;
     int32_t Level = 0;
     int32_t Hash = 0;
 
     // The displayed key: ItemKey, the hash when above 0, "_" and the level ("knife345_2").
     std::string NameLevelKey() const;
-    GroupKey Group() const { return {ItemKey, Hash, Level}; }
+    GroupKey Group() const { return {Key(), Hash, Level}; }
     // The definition in the loot module's catalogue, or none (logged) when the key is unknown or no
     // loot module runs.
     std::shared_ptr<LootItemConfig> GetInfo() const;

@@ -101,7 +101,7 @@ SimpleItemView* LootModule::GetItemView(const std::shared_ptr<LootItem>& item, e
     SimpleNavigation* navigation = SimpleNavigation::Instance();
     eng::Transform* parent = navigation ? &navigation->Content() : nullptr;
     SimpleItemView& view = ElementManager::Instance().InstantiateElement(parent, *pattern);
-    auto config = Config ? Config->Find(item->ItemKey) : nullptr;
+    auto config = Config ? Config->Find(item->Key()) : nullptr;
     view.SetModel(std::make_shared<SimpleItemData>(eng::format("{0}", item->Count), "", config ? config->GetImage() : ""),
                   true);
     return &view;

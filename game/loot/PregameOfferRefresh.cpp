@@ -21,7 +21,7 @@ std::vector<std::shared_ptr<LootOffer>> PregameOfferRefresh::MakeOffers(const st
         for (int draw = 1; draw <= kDraws; ++draw) {
             float price = 0;
             auto drawn = LootDropStatic::GetRewardLootFixesCount(options, areaNum, price);
-            const bool affordable = drawn && !used.count(drawn->ItemKey) && price <= money * 1.2;
+            const bool affordable = drawn && !used.count(drawn->Key()) && price <= money * 1.2;
             if (affordable || draw == kDraws) {
                 item = std::move(drawn);
                 realPrice = price;
@@ -32,7 +32,7 @@ std::vector<std::shared_ptr<LootOffer>> PregameOfferRefresh::MakeOffers(const st
         if (!item || realPrice > money * 4) {
             offer->isBuyed = true;  // an empty slot
         } else {
-            used.insert(item->ItemKey);
+            used.insert(item->Key());
             offer->item = std::move(item);
             offer->price = std::max(5.0f, UtilsHelper::PrettyRound(realPrice * eng::Random::instance().range(1.0f, 2.0f), 10));
             offer->priceType = LootOffer::PriceType::Money;

@@ -51,6 +51,17 @@ void checkCurve(glm::vec3 curve, const std::string& file, const std::string& fie
             throw eng::DataError(file, kRecord, field, eng::format("values must lie in [{0}, {1}]", low, high));
 }
 
+// Goal sets name their drops by kind; the kinds are the game loot module's.
+void resolveGoalDrops(std::vector<DiffValue<FloorGoalsConfig>>& table, const std::string& file, const std::string& field) {
+    static const LevelFloorGoal::DropKinds none;
+    auto module = GameLootModule::instance();
+    const auto& kinds = module ? module->dropConfigs : none;
+    for (size_t i = 0; i < table.size(); ++i)
+        for (size_t j = 0; j < table[i].configs.size(); ++j)
+            table[i].configs[j].Resolve(kinds, file, kRecord,
+                                        field + "[" + std::to_string(i) + "].configs[" + std::to_string(j) + "]");
+}
+
 } // namespace
 
 std::shared_ptr<ContractsConfig> ContractsConfig::Load(const std::string& relativePath, const LootConfig& catalogue,
@@ -62,6 +73,7 @@ std::shared_ptr<ContractsConfig> ContractsConfig::Load(const std::string& relati
     checkOptions(config->contractLoots, catalogue, f, "contractLoots");
     checkOptions(config->pregameOfferLoots, catalogue, f, "pregameOfferLoots");
     const auto units = [&](const UnitSetConfig& u, const std::string& field) {
+        if (u.key.empty()) throw eng::DataError(f, kRecord, field + ".key", "an enemy set needs the key of the field's spawn sets");
         if (u.levelSizeRange.x > u.levelSizeRange.y)
             throw eng::DataError(f, kRecord, field + ".levelSizeRange", "a reversed range");
     };
@@ -72,12 +84,14 @@ std::shared_ptr<ContractsConfig> ContractsConfig::Load(const std::string& relati
     checkTable(config->unitsSetsValuesFinal, f, "unitsSetsValuesFinal", units);
     checkTable(config->goalsValues, f, "goalsValues", goals);
     checkTable(config->goalsValuesFinal, f, "goalsValuesFinal", goals);
+    resolveGoalDrops(config->goalsValues, f, "goalsValues");
+    resolveGoalDrops(config->goalsValuesFinal, f, "goalsValuesFinal");
     for (size_t i = 0; i < config->zeroMissionMilestones.size(); ++i)
         if (config->zeroMissionMilestones[i].subtasksCount < 1)
             throw eng::DataError(f, kRecord, "zeroMissionMilestones[" + std::to_string(i) + "].subtasksCount",
                                  "a stage needs a floor");
-    if (config->zeroMissionReward && !catalogue.Find(config->zeroMissionReward->ItemKey))
-        throw eng::DataError(f, kRecord, "zeroMissionReward.ItemKey", "unknown item '" + config->zeroMissionReward->ItemKey + "'");
+    if (config->zeroMissionReward && !catalogue.Find(config->zeroMissionReward->Key()))
+        throw eng::DataError(f, kRecord, "zeroMissionReward.ItemKey", "unknown item '" + config->zeroMissionReward->Key() + "'");
     if (!areas || areas->areas.empty()) throw eng::DataError(f, kRecord, "", "contracts need areas");
     config->areas = std::move(areas);
     return config;
@@ -109,7 +123,7 @@ std::shared_ptr<LootItem> ContractsConfig::GetRewardLootFrom(const std::vector<L
     realPrice = 0;
     if (!item) return nullptr;
     auto module = LootModule::instance();
-    auto config = module && module->Config ? module->Config->Find(item->ItemKey) : nullptr;
+    auto config = module && module->Config ? module->Config->Find(item->Key()) : nullptr;
     realPrice = (config ? config->price : 0) * static_cast<float>(item->Count);
     return item;
 }

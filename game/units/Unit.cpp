@@ -206,6 +206,13 @@ std::string Unit::GetTargetKey() const {
     return m && m->info ? m->info->key : std::string();
 }
 
+bool Unit::CheckRequiredLoot(const DropItem& required) const { return CheckRequiredLoot(&required); }
+
+bool Unit::IsFieldCleared() const {
+    const ISpyField* f = field();
+    return f && f->IsAllEnemyKilled();
+}
+
 std::function<void()> Unit::PlaySound(const std::string& key) const {
     ISpyField* f = field();
     IUnitSounds* s = f ? f->sounds() : nullptr;

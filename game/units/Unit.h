@@ -16,6 +16,8 @@
 #include "game/entities/ICameraFollowTarget.h"
 #include "game/entities/PrefabView.h"
 #include "game/loot/LootWeaponItemConfig.h"
+#include "game/mission/GoalItem.h"
+#include "game/mission/IGoalsTargetObject.h"
 #include "game/units/SpyEntityModel.h"
 
 namespace eng {
@@ -44,7 +46,10 @@ class ObjectDetectorBase;
 class StatsMediator;
 class UnitsSetupConfig;
 
-class Unit : public EntityView<SpyEntityModel, Unit>, public ICameraFollowTarget {
+class Unit : public EntityView<SpyEntityModel, Unit>,
+             public ICameraFollowTarget,
+             public IGoalsTargetObject,
+             public IGoalCollector {
 public:
     using AttackParams = LootWeaponItemConfig::AttackParams;
     // Avatars sit under the unit at this scale times their own base scale.
@@ -103,8 +108,11 @@ public:
     void SetEnableMiscs(bool enable);
     void ProcessAvatarLevelSize();
     glm::vec3 GetDirection() override;
-    std::string GetTargetKey() const;
-    int GetTargetType() const { return 0; }  // Enemy
+    std::string GetTargetKey() const override;
+    TargetType GetTargetType() const override { return TargetType::Enemy; }
+    eng::Object& targetObject() override { return object(); }
+    bool CheckRequiredLoot(const DropItem& required) const override;
+    bool IsFieldCleared() const override;
 
     // The T on a template object (a weapon's model or rig), or none.
     template <class T>

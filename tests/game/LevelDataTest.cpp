@@ -192,11 +192,18 @@ TEST_F(LevelDataTest, ReferencesChancesAndShapesTheFloorCannotBeBuiltWithAreRefu
          "floor.json", "LevelGenerator", "entryPrefab"},
         {"an elevator without its spawn point", "elevator.json",
          [](J& j) {
-             auto& children = j["templates"][0]["children"];
-             for (size_t i = 0; i < children.size(); ++i)
-                 if (children[i]["name"] == "SpawnPoint") children.erase(i);
+             // The spawn point may sit deeper, in the cabin that carries the player.
+             const auto drop = [](J& node, const auto& self) -> void {
+                 if (!node.contains("children")) return;
+                 auto& children = node["children"];
+                 for (size_t i = children.size(); i-- > 0;)
+                     if (children[i]["name"] == "SpawnPoint") children.erase(i);
+                     else self(children[i], self);
+             };
+             drop(j["templates"][0], drop);
          },
-         "floor.json", "LevelGenerator", "entryPrefab"},
+         // The elevator's own reference to it is refused first.
+         "elevator.json", "Elevator/Elevator/Elevator", "spawnPoint"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -94,9 +94,6 @@ private:
                 fail(path, std::to_string(v) + " != " + dump.dump());
         } else if constexpr (std::is_same_v<F, std::string>) {
             if (dump != v) fail(path, "'" + v + "' != " + dump.dump());
-        } else if constexpr (std::is_same_v<F, eng::nrbf::NullableString>) {
-            if (v.has_value() ? dump != static_cast<const std::string&>(v) : !dump.is_null())
-                fail(path, "'" + (v.has_value() ? static_cast<const std::string&>(v) : std::string("<null>")) + "' != " + dump.dump());
         } else if constexpr (std::is_same_v<F, std::optional<std::string>>) {
             if (v ? dump != *v : !dump.is_null()) fail(path, "'" + v.value_or("<null>") + "' != " + dump.dump());
         } else if constexpr (SavedEnum<F>) {

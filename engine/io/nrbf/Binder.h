@@ -114,8 +114,6 @@ private:
         } else if constexpr (std::is_same_v<F, std::optional<std::string>>) {
             if (v.kind == Value::Kind::Null) out.reset();
             else out = text(v);
-        } else if constexpr (std::is_same_v<F, NullableString>) {
-            out = v.kind == Value::Kind::Null ? NullableString::null() : NullableString(text(v));
         } else if constexpr (SharedRecord<F>::value) {
             out = record<typename SharedRecord<F>::Type>(v);
         } else if constexpr (SavedEnum<F>) {

@@ -27,7 +27,6 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/io/nrbf/NullableString.h"
 #include "engine/io/nrbf/Records.h"
 
 namespace eng::nrbf {
@@ -90,8 +89,7 @@ inline constexpr bool isPrimitive = std::is_same_v<T, bool> || std::is_same_v<T,
                                     std::is_same_v<T, double>;
 
 template <class T>
-inline constexpr bool isString = std::is_same_v<T, std::string> || std::is_same_v<T, std::optional<std::string>> ||
-                                  std::is_same_v<T, NullableString>;
+inline constexpr bool isString = std::is_same_v<T, std::string> || std::is_same_v<T, std::optional<std::string>>;
 
 template <class E>
 inline constexpr bool isListElement = isString<E> || SharedRecord<E>::value;

@@ -98,8 +98,6 @@ private:
         else if constexpr (std::is_same_v<F, double>) out.f64(v);
         else if constexpr (std::is_same_v<F, std::string>) em_.stringValue(&v);
         else if constexpr (std::is_same_v<F, std::optional<std::string>>) em_.stringValue(v ? &*v : nullptr);
-        else if constexpr (std::is_same_v<F, NullableString>)
-            em_.stringValue(v.has_value() ? static_cast<const std::string*>(&v) : nullptr);
         else if constexpr (SavedEnum<F>) writeEnum(v);
         else if constexpr (SharedRecord<F>::value) writeReference(v);
         else writeListReference(v);

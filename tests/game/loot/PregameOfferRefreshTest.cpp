@@ -35,7 +35,7 @@ TEST_F(PregameOfferRefreshTest, AffordableDistinctItemsPricedAboveTheirWorth) {
     std::set<std::string> keys;
     for (size_t i = 0; i < offers.size(); ++i) {
         ASSERT_TRUE(offers[i]->item);
-        keys.insert(offers[i]->item->ItemKey);
+        keys.insert(offers[i]->item->Key());
         EXPECT_FALSE(offers[i]->isBuyed);
         EXPECT_EQ(std::fmod(offers[i]->price, 10.0f), 0);
         if (i > 0) {
