@@ -2,7 +2,7 @@
 
 #include "game/core/GameModuleBase.h"
 #include "game/mission/GameSavesData.h"
-#include "game/mission/LootSaveData.h"
+#include "game/loot/LootSaveData.h"
 
 namespace game {
 

@@ -5,10 +5,34 @@
 #include <tuple>
 
 #include "engine/io/nrbf/Describe.h"
+#include "game/mission/AreasConfig.h"
 
 namespace game {
 
+class ContractOptionsSetup;
+
 struct ContractOptions {
+    // The stars of the quality, 0 to 5.
+    int32_t rankIndex() const;
+    // The five curve values at hardnessOptions.
+    void ApplyHardness(const ContractOptionsSetup& setup);
+    // The area of areaIndex (clamped to the list).
+    const AreasConfig::AreaInfo* GetArea(const AreasConfig& areas) const;
+
+    template <class V>
+    void describe(V& v) {
+        v("hardness", hardness);
+        v("quality", quality);
+        v("hardnessOptions", hardnessOptions);
+        v("maxStages", maxStages);
+        v("maxFloorPerStage", maxFloorPerStage);
+        v("floorLevelGrow", floorLevelGrow);
+        v("floorLevelEndPow", floorLevelEndPow);
+        v("floorSize", floorSize);
+        v("unitLevelBase", unitLevelBase);
+        v("areaIndex", areaIndex);
+    }
+
     float hardness = 0;
     float quality = 0;
     float hardnessOptions = 0;

@@ -10,8 +10,8 @@
 #include "engine/io/nrbf/Describe.h"
 #include "game/mission/ContractData.h"
 #include "game/core/CurrencyDouble.h"
-#include "game/mission/LootItem.h"
-#include "game/mission/LootOffer.h"
+#include "game/loot/LootItem.h"
+#include "game/loot/LootOffer.h"
 
 namespace game {
 
@@ -25,6 +25,15 @@ public:
 
     // UTC now in 100 ns ticks since 0001-01-01.
     static int64_t TimestampNow();
+    // Seconds from that time to now (negative for a future time).
+    static float GetSecondsFromTime(int64_t time);
+    static float GetSecondsToTime(int64_t time, float additionalSeconds) {
+        return additionalSeconds - GetSecondsFromTime(time);
+    }
+    // Seconds until the shop's offers expire; negative once they have.
+    float GetPregameOffersLeftTime() const { return -GetSecondsFromTime(pregameOffersExpiredTime); }
+    // The next contract's number; the counter is raised and the record saved at once.
+    int32_t GetNewContractIndex();
 
     SavesVersion version = SavesVersion::initial;
     std::shared_ptr<CurrencyDouble> Money;

@@ -40,6 +40,18 @@ bool PendingEndActions::Run(Id id) {
     return false;
 }
 
+bool PendingEndActions::IsPending(Id id) const {
+    for (const Entry& e : actions_)
+        if (e.id == id) return true;
+    return false;
+}
+
+bool PendingEndActions::RunIfPending(Id id) {
+    // find, not get: an action that runs during teardown must not bring the list back.
+    PendingEndActions* self = eng::Engine::find<PendingEndActions>();
+    return self && self->Run(id);
+}
+
 void PendingEndActions::RunAll() {
     while (!actions_.empty()) Run(actions_.front().id);
 }

@@ -26,6 +26,9 @@ public:
     bool Run(Id id);
     // Runs every pending action, oldest first.
     void RunAll();
+    bool IsPending(Id id) const;
+    // Runs the action of that id on the running instance, if there is one; safe during teardown.
+    static bool RunIfPending(Id id);
     size_t PendingCount() const { return actions_.size(); }
 
 private:

@@ -9,7 +9,7 @@
 
 #include "engine/core/Utf8.h"
 #include "game/core/DataSaves.h"
-#include "game/mission/LootSaveData.h"
+#include "game/loot/LootSaveData.h"
 
 using namespace game;
 

@@ -7,7 +7,7 @@
 #include "game/core/DataSaves.h"
 #include "game/core/GameModuleBase.h"
 #include "game/mission/GameSavesData.h"
-#include "game/mission/LootSaveData.h"
+#include "game/loot/LootSaveData.h"
 
 using namespace game;
 

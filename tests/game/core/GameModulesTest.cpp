@@ -9,7 +9,7 @@
 #include "game/core/GameModule.h"
 #include "game/core/GameModulesManager.h"
 #include "game/mission/GameSavesData.h"
-#include "game/mission/LootSaveData.h"
+#include "game/loot/LootSaveData.h"
 
 using namespace game;
 

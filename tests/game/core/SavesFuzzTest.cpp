@@ -8,7 +8,7 @@
 #include "game/core/GameModuleBase.h"
 #include "game/core/DataSavesRoots.h"
 #include "game/mission/GameSavesData.h"
-#include "game/mission/LootSaveData.h"
+#include "game/loot/LootSaveData.h"
 #include "support/SavesDump.h"
 
 using namespace game;

@@ -7,7 +7,7 @@
 
 #include "game/core/UtilsHelper.h"
 #include "game/mission/ContractData.h"
-#include "game/mission/LootItem.h"
+#include "game/loot/LootItem.h"
 
 using namespace game;
 

@@ -8,7 +8,7 @@
 #include <tuple>
 
 #include "engine/io/nrbf/Describe.h"
-#include "game/mission/LootItem.h"
+#include "game/loot/LootItem.h"
 
 namespace game {
 
