@@ -12,11 +12,17 @@
 #include "game/screens/IPresentable.h"
 #include "game/screens/LootView.h"
 #include "game/screens/ObjectStatsData.h"
+#include "game/screens/OldLootItemData.h"
 
 namespace game {
 
 class LootItemStatic {
 public:
+    // The tile model of an entry, with the default action on.
+    static std::shared_ptr<OldLootItemData> ToOldLootItemViewData(std::shared_ptr<LootItem> item, bool indication,
+                                                                  ILootClickListener* clickListener) {
+        return std::make_shared<OldLootItemData>(std::move(item), indication, clickListener, false);
+    }
     static LootView::ItemType GetItemType(const LootItemConfig* config);
     static std::shared_ptr<IPresentable> AsPresentable(std::shared_ptr<LootItem> item);
     static std::shared_ptr<ObjectStatsData> GetObjectStats(const LootItem& item, bool isUse);
