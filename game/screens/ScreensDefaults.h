@@ -1,0 +1,12 @@
+#pragma once
+// The screens' default designer data: their templates, read after the UI framework's.
+namespace game {
+
+class ScreensDefaults {
+public:
+    static constexpr const char* kTemplates = "screens/templates.json";
+    // Loads the UI framework's defaults first, whose templates the screens name.
+    static void Load();
+};
+
+} // namespace game
