@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/core/Engine.h"
+#include "game/core/RegisteredService.h"
 #include "game/mission/AreasConfig.h"
 
 namespace game {
 
-class IGameAreas {
+class IGameAreas : public RegisteredService<IGameAreas> {
 public:
     virtual ~IGameAreas() = default;
     virtual std::shared_ptr<AreasConfig> Areas() const = 0;
@@ -19,14 +19,6 @@ public:
         auto areas = Areas();
         return areas ? areas->GetAreaByNum(num) : nullptr;
     }
-
-    static std::shared_ptr<IGameAreas> Current() { return eng::Engine::get<Slot>().current.lock(); }
-    static void Register(std::weak_ptr<IGameAreas> areas) { eng::Engine::get<Slot>().current = std::move(areas); }
-
-private:
-    struct Slot : eng::Subsystem {
-        std::weak_ptr<IGameAreas> current;
-    };
 };
 
 } // namespace game

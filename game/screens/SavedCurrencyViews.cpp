@@ -21,19 +21,9 @@ std::shared_ptr<CurrencyDouble> CrystalsCurrencyView::GetCurrencyObject() {
     return data ? data->Crystals : nullptr;
 }
 
-void CrystalsCurrencyView::OnChange(double val) {
-    PlaySpendOnDrop(*this, prevValue, val);
-    CurrencyDisplayer::OnChange(val);
-}
-
 std::shared_ptr<CurrencyDouble> MoneyCurrencyView::GetCurrencyObject() {
     const auto& data = GameSaves::Data();
     return data ? data->Money : nullptr;
-}
-
-void MoneyCurrencyView::OnChange(double val) {
-    PlaySpendOnDrop(*this, prevValue, val);
-    CurrencyDisplayer::OnChange(val);
 }
 
 } // namespace game

@@ -12,16 +12,23 @@ class GameSavesData;
 // Sets "Spend" on the component's animator, when it has one, for a drop below the last value.
 void PlaySpendOnDrop(eng::Component& counter, const std::optional<double>& previous, double val);
 
-class CrystalsCurrencyView : public CurrencyDisplayer {
+// A counter that plays "Spend" on a drop before it writes the value.
+class SpendingCurrencyView : public CurrencyDisplayer {
 protected:
-    std::shared_ptr<CurrencyDouble> GetCurrencyObject() override;
-    void OnChange(double val) override;
+    void OnChange(double val) override {
+        PlaySpendOnDrop(*this, prevValue, val);
+        CurrencyDisplayer::OnChange(val);
+    }
 };
 
-class MoneyCurrencyView : public CurrencyDisplayer {
+class CrystalsCurrencyView : public SpendingCurrencyView {
 protected:
     std::shared_ptr<CurrencyDouble> GetCurrencyObject() override;
-    void OnChange(double val) override;
+};
+
+class MoneyCurrencyView : public SpendingCurrencyView {
+protected:
+    std::shared_ptr<CurrencyDouble> GetCurrencyObject() override;
 };
 
 } // namespace game
