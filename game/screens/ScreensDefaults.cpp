@@ -1,5 +1,6 @@
 #include "game/screens/ScreensDefaults.h"
 
+#include "engine/anim/AnimationLibrary.h"
 #include "engine/data/Assets.h"
 #include "game/ui/UIDefaults.h"
 
@@ -7,6 +8,7 @@ namespace game {
 
 void ScreensDefaults::Load() {
     UIDefaults::Load();
+    eng::AnimationLibrary::instance().loadControllers(eng::Assets::readJson(kControllers), kControllers);
     eng::Assets::instance().loadTemplates(kTemplates);
 }
 

@@ -11,6 +11,8 @@
 #include "game/mission/GameSaves.h"
 #include "game/screens/BasicLayer.h"
 #include "game/screens/InventoryScreen.h"
+#include "game/screens/LootBoxScreen.h"
+#include "game/screens/LootItemScreen.h"
 #include "game/screens/LootItemStatic.h"
 #include "game/screens/LootView.h"
 #include "game/screens/PresentationScreen.h"
@@ -33,7 +35,9 @@ protected:
             nav = eng::instantiate(*assets.findTemplate("UINavigation")).getComponent<SimpleNavigation>();
         });
         nav->RegisterScreens({eng::Handle<eng::Object>(*assets.findTemplate("UIPresentationScreen")),
-                              eng::Handle<eng::Object>(*assets.findTemplate("UIInventoryScreen"))});
+                              eng::Handle<eng::Object>(*assets.findTemplate("UIInventoryScreen")),
+                              eng::Handle<eng::Object>(*assets.findTemplate("UILootBoxScreen")),
+                              eng::Handle<eng::Object>(*assets.findTemplate("UILootItemScreen"))});
         layer = eng::instantiate(*assets.findTemplate("UIBasicLayer"), &nav->Content().object()).getComponent<BasicLayer>();
         frames(1);
         GameSaves::LoadAndCheck();
@@ -83,6 +87,33 @@ TEST_F(ScreensDefaultDataTest, AnInfoCardAndTheInventoryOpenFromTheirTemplates) 
     EXPECT_EQ(inventory->storageList.Views()[0]->CountText->text, "x7");
     frames(40);
     EXPECT_EQ(log->count(eng::LogLevel::Error), 0u);
+}
+
+TEST_F(ScreensDefaultDataTest, TheLootBoxTakeButtonSkipsItsOpeningFirstAndClosesOnTheSecondPress) {
+    int finished = 0;
+    eng::Handle<LootBoxScreen> box(*nav->Push<LootBoxScreen>(std::make_shared<LootBoxContent>(
+        std::vector<std::shared_ptr<LootItem>>{item("pills", 3, 0)}, [&] { ++finished; }, LootBoxContent::BoxType::Huge)));
+    EXPECT_EQ(LootSaves::Data()->Storage->size(), 1u);
+    ASSERT_EQ(box->items.Views().size(), 1u);
+    EXPECT_EQ(box->items.Views()[0]->counterText->text, "x3");
+    frames(2);
+    auto* animator = box->getComponent<eng::Animator>();
+    EXPECT_EQ(animator->currentStateName(0), "Open");
+    box->OnTakeButton();
+    frames(2);
+    EXPECT_EQ(animator->currentStateName(0), "Shown");
+    EXPECT_TRUE(box);
+    box->OnTakeButton();
+    frames(30);
+    EXPECT_FALSE(box);
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(ScreensDefaultDataTest, TheItemDetailsShowTheItemAndItsTile) {
+    auto* details = nav->Push<LootItemScreen>(std::make_shared<ItemIntent>(item("armor", 2, 0), true));
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(details->titleText->text, loot->Config->Find("armor")->GetTitle());
+    EXPECT_EQ(details->item->CountText->text, "x2");
 }
 
 TEST_F(ScreensDefaultDataTest, TheItemCellReadsAWeapon) {
