@@ -21,7 +21,7 @@ struct LootItem {
     using GroupKey = std::tuple<std::string, int32_t, int32_t>;
 
     std::optional<std::string> ItemKey;
-    // The key as the game reads it: empty for a null key.
+    // The key as the game reads it: empty for a null key, which no catalogue entry has.
     const std::string& Key() const;
     double Count = 0;
     int32_t Level = 0;
