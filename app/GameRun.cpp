@@ -48,61 +48,81 @@ void prepareEngine(const RunOptions& options) {
     eng::Time::setZoneOffsetTicks(eng::SystemClock::zoneOffsetTicks());
 }
 
-void loadStartScene() {
-    auto& scene = eng::Scene::instance();
+struct StartRoad::Parts {
     std::shared_ptr<game::GameLootModule> loot;
     game::UnitsData units;
     std::unique_ptr<HeadlessRoad> road;
+    game::GameManager* manager = nullptr;
+    bool configured = false;
+};
+
+StartRoad::StartRoad() : parts_(std::make_unique<Parts>()) {}
+StartRoad::~StartRoad() = default;
+
+std::unique_ptr<StartRoad> StartRoad::load() {
+    std::unique_ptr<StartRoad> start(new StartRoad());
+    Parts& p = *start->parts_;
     try {
         game::UIDefaults::Load();
-        loot = game::GameLootModule::Load("loot/GameLootModule.json");
+        p.loot = game::GameLootModule::Load("loot/GameLootModule.json");
         game::LevelAssets::Load();
-        units = game::UnitsData::Load();
+        p.units = game::UnitsData::Load();
     } catch (const eng::DataError& e) {
         eng::Log::error(e.what());
-        eng::Engine::reset();
-        return 1;
+        return nullptr;
     }
-    game::GameManager* manager = nullptr;
+    auto& scene = eng::Scene::instance();
     scene.load([&] {
         auto& root = scene.createObject("Game");
-        manager = &root.addComponent<game::GameManager>();
+        p.manager = &root.addComponent<game::GameManager>();
         root.addComponent<game::TimeSpendCalculator>();
-        scene.createObject("Modules").addComponent<game::GameModulesManager>().modules = {loot};
+        scene.createObject("Modules").addComponent<game::GameModulesManager>().modules = {p.loot};
         try {
-            game::SpyField& field = game::SpyFieldSetup::Create(units, loot->dropConfigs);
-            manager->gameField = eng::Handle<game::SpyField>(field);
-            road = std::make_unique<HeadlessRoad>(manager->gameField);
-            manager->layer = road.get();
+            game::SpyField& field = game::SpyFieldSetup::Create(p.units, p.loot->dropConfigs);
+            p.manager->gameField = eng::Handle<game::SpyField>(field);
+            p.road = std::make_unique<HeadlessRoad>(p.manager->gameField);
+            p.manager->layer = p.road.get();
         } catch (const eng::DataError& e) {
             eng::Log::error(e.what());
         }
     });
+    return start;
 }
 
-int runGame(const RunOptions& options) {
-    prepareEngine(options);
-    loadStartScene();
-    auto& loop = eng::Loop::instance();
+void StartRoad::step(float dt) {
+    eng::Loop::instance().step(dt);
+    Parts& p = *parts_;
+    if (p.configured) return;
     // The contracts name drop kinds of the loot module, which the modules' preparation registers in
     // the first frame; the manager's start routine reads them from its second frame on.
-    if (options.frames > 0) loop.step(1.0f / 60.0f);
+    p.configured = true;
     try {
         auto areas = game::AreasConfig::Load("mission/areas.json");
-        auto contracts = game::ContractsConfig::Load("mission/contracts.json", *loot->Config, areas);
-        manager->areasConfig = areas;
-        manager->contractsConfig = contracts;
-        if (auto* field = manager->gameField.get()) {
+        auto contracts = game::ContractsConfig::Load("mission/contracts.json", *p.loot->Config, areas);
+        p.manager->areasConfig = areas;
+        p.manager->contractsConfig = contracts;
+        if (auto* field = p.manager->gameField.get()) {
             field->areasConfig = areas;
             field->contractsConfig = contracts;
         }
     } catch (const eng::DataError& e) {
         eng::Log::error(e.what());
     }
-    for (int i = 1; i < options.frames && !loop.quitRequested(); ++i) loop.step(1.0f / 60.0f);
+}
+
+int runGame(const RunOptions& options) {
+    prepareEngine(options);
+    std::unique_ptr<StartRoad> start = StartRoad::load();
+    if (!start) {
+        eng::Engine::reset();
+        return 1;
+    }
+    auto& loop = eng::Loop::instance();
+    for (int i = 0; i < options.frames && !loop.quitRequested(); ++i) start->step(1.0f / 60.0f);
     loop.quit();
     eng::Log::info("Ran " + std::to_string(eng::Time::frameCount()) + " frames; data in " +
                    eng::Paths::persistentDataPath());
+    start.reset();
     eng::Engine::reset();
     return 0;
 }

@@ -2,6 +2,7 @@
 // The program's commands: the game run, and the tool subcommands.
 #include <CLI/CLI.hpp>
 
+#include <memory>
 #include <string>
 
 namespace spyapp {
@@ -14,8 +15,21 @@ struct RunOptions {
 
 // Sets the log, the folders and the virtual clock's wall time, as every command needs.
 void prepareEngine(const RunOptions& options);
-// Builds the scene of the game's start-up road.
-void loadStartScene();
+// The scene of the game's start-up road, and what keeps it running: the program and the window
+// step it the same way.
+class StartRoad {
+public:
+    // Builds the scene; none (logged) when the designer data is refused.
+    static std::unique_ptr<StartRoad> load();
+    ~StartRoad();
+    // One frame; the contracts are read after the first.
+    void step(float dt);
+
+private:
+    struct Parts;
+    StartRoad();
+    std::unique_ptr<Parts> parts_;
+};
 int runGame(const RunOptions& options);
 void addSubcommands(CLI::App& app, RunOptions& options);
 

@@ -59,7 +59,12 @@ int runPlay(const RunOptions& run, const PlayArgs& args) {
         eng::Engine::reset();
         return fail(error, 3);
     }
-    loadStartScene();
+    std::unique_ptr<StartRoad> start = StartRoad::load();
+    if (!start) {
+        window.reset();
+        eng::Engine::reset();
+        return 1;
+    }
 
     auto& loop = eng::Loop::instance();
     const long long frameLimit = args.seconds > 0 ? static_cast<long long>(args.seconds * 60.0 + 0.5) : -1;
@@ -70,7 +75,7 @@ int runPlay(const RunOptions& run, const PlayArgs& args) {
     while (!loop.quitRequested() && (frameLimit < 0 || frames < frameLimit)) {
         if (!window->pumpEvents()) break;
         if (script) script->apply(static_cast<double>(frames) * kFrame, window->width(), window->height());
-        loop.step(kFrame);
+        start->step(kFrame);
         const auto drawStart = Clock::now();
         window->draw();
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - drawStart).count();
@@ -103,6 +108,7 @@ int runPlay(const RunOptions& run, const PlayArgs& args) {
     }
     // Closing the window quits as the application does, so saves are flushed.
     loop.quit();
+    start.reset();
     eng::Engine::reset();
     return code;
 }
