@@ -1,4 +1,5 @@
 #include "engine/anim/AnimationCurve.h"
+#include "engine/core/StableSort.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,9 +13,7 @@ bool earlier(const Keyframe& a, const Keyframe& b) { return a.time < b.time; }
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) { sortKeys(); }
 
 void AnimationCurve::sortKeys() const {
-    // Insertion sort: curves have a few keys, and keys at equal times keep their order.
-    for (size_t i = 1; i < keys_.size(); ++i)
-        for (size_t j = i; j > 0 && earlier(keys_[j], keys_[j - 1]); --j) std::swap(keys_[j], keys_[j - 1]);
+    stableInsertionSort(keys_, earlier);
 }
 
 AnimationCurve AnimationCurve::linear(float t0, float v0, float t1, float v1) {

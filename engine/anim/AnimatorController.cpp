@@ -1,4 +1,5 @@
 #include "engine/anim/AnimatorController.h"
+#include "engine/core/StableSort.h"
 
 #include <algorithm>
 #include <cmath>
@@ -103,10 +104,8 @@ std::shared_ptr<AnimationClip> parseClipBody(const json& o, const Where& at, std
             event.intParameter = integer(ev, "int", e, 0);
             clip->events.push_back(std::move(event));
         }
-        // Insertion sort keeps events at equal times in their listed order.
-        auto& ev = clip->events;
-        for (size_t i = 1; i < ev.size(); ++i)
-            for (size_t j = i; j > 0 && ev[j].time < ev[j - 1].time; --j) std::swap(ev[j], ev[j - 1]);
+        // Events at equal times keep their listed order.
+        stableInsertionSort(clip->events, [](const auto& a, const auto& b) { return a.time < b.time; });
     }
     return clip;
 }

@@ -1,4 +1,5 @@
 #include "engine/window/InputScript.h"
+#include "engine/core/StableSort.h"
 
 #include <algorithm>
 #include <charconv>
@@ -99,8 +100,7 @@ std::optional<std::vector<ScriptCommand>> parseInputScript(std::string_view scri
         commands.push_back(std::move(c));
     }
     // By time; equal times keep the script's order.
-    for (size_t i = 1; i < commands.size(); ++i)
-        for (size_t j = i; j > 0 && commands[j - 1].at > commands[j].at; --j) std::swap(commands[j - 1], commands[j]);
+    stableInsertionSort(commands, [](const ScriptCommand& a, const ScriptCommand& b) { return a.at < b.at; });
     return commands;
 }
 

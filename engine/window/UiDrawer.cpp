@@ -1,4 +1,5 @@
 #include "engine/window/UiDrawer.h"
+#include "engine/core/StableSort.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,10 +38,8 @@ std::vector<Canvas*> UiDrawer::rootCanvasesInOrder() {
     std::vector<Canvas*> roots;
     for (Canvas* canvas : findObjectsOfType<Canvas>())
         if (canvas->isRootCanvas() && canvas->isShown()) roots.push_back(canvas);
-    // Creation order among equals, without std::stable_sort's buffer (ASan trips on it here).
-    for (size_t i = 1; i < roots.size(); ++i)
-        for (size_t j = i; j > 0 && roots[j - 1]->sortingOrder > roots[j]->sortingOrder; --j)
-            std::swap(roots[j - 1], roots[j]);
+    // Creation order among equals.
+    stableInsertionSort(roots, [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return roots;
 }
 
@@ -90,8 +89,14 @@ void UiDrawer::drawText(Painter& painter, const Text& text, const std::array<glm
     const float scale = localHeight > 1e-4f ? boxHeight / localHeight : 1.0f;
     const std::vector<TextRun> runs = parseRichText(text.text, faded(text.color, alpha), text.fontSize);
 
+    // Each run measured once; the layout below places them.
+    struct Placed {
+        const TextRun* run;
+        int pixels;
+        SDL_Point size;
+    };
     struct Line {
-        std::vector<const TextRun*> runs;
+        std::vector<Placed> runs;
         float width = 0;
         float height = 0;
     };
@@ -100,7 +105,7 @@ void UiDrawer::drawText(Painter& painter, const Text& text, const std::array<glm
         const int px = std::max(1, static_cast<int>(std::lround(static_cast<float>(run.size) * scale)));
         const SDL_Point size = painter.measure(run.text, px);
         Line& line = lines.back();
-        line.runs.push_back(&run);
+        line.runs.push_back({&run, px, size});
         line.width += static_cast<float>(size.x);
         line.height = std::max(line.height, static_cast<float>(size.y));
         if (run.lineEnd) lines.emplace_back();
@@ -116,10 +121,10 @@ void UiDrawer::drawText(Painter& painter, const Text& text, const std::array<glm
     float y = top + (bottom - top - total) * f.y;
     for (const Line& line : lines) {
         float x = left + (right - left - line.width) * f.x;
-        for (const TextRun* run : line.runs) {
-            const int px = std::max(1, static_cast<int>(std::lround(static_cast<float>(run->size) * scale)));
-            painter.text(run->text, px, run->color, {x, y + line.height - static_cast<float>(painter.measure(run->text, px).y)});
-            x += static_cast<float>(painter.measure(run->text, px).x);
+        for (const Placed& placed : line.runs) {
+            painter.text(placed.run->text, placed.pixels, placed.run->color,
+                         {x, y + line.height - static_cast<float>(placed.size.y)});
+            x += static_cast<float>(placed.size.x);
         }
         y += line.height;
     }

@@ -1,4 +1,5 @@
 #include "game/fov/FOVOptimization.h"
+#include "engine/core/StableSort.h"
 
 #include <algorithm>
 
@@ -60,11 +61,9 @@ FOVOptimization::~FOVOptimization() = default;
 void FOVOptimization::awake() {
     if (autoSelectMainCamera)
         if (eng::Camera* main = eng::Camera::main()) trackingObjects = {eng::Handle<eng::Transform>(main->transform())};
-    // By quality, ties in component order (an insertion sort: a handful of presets, and stable).
+    // By quality, ties in component order.
     std::vector<QualityPreset*> presets = object().getComponents<QualityPreset>();
-    for (size_t i = 1; i < presets.size(); ++i)
-        for (size_t k = i; k > 0 && presets[k]->Quality() < presets[k - 1]->Quality(); --k)
-            std::swap(presets[k], presets[k - 1]);
+    eng::stableInsertionSort(presets, [](const QualityPreset* a, const QualityPreset* b) { return a->Quality() < b->Quality(); });
     sortedQualityPresets.assign(presets.begin(), presets.end());
     fieldOfView = getComponent<MainFOVGeneratorBase>();
     for (const auto& t : trackingObjects)

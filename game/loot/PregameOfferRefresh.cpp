@@ -1,4 +1,5 @@
 #include "game/loot/PregameOfferRefresh.h"
+#include "engine/core/StableSort.h"
 
 #include <algorithm>
 #include <set>
@@ -39,10 +40,8 @@ std::vector<std::shared_ptr<LootOffer>> PregameOfferRefresh::MakeOffers(const st
         }
         offers.push_back(std::move(offer));
     }
-    // Three offers, equal prices kept in order: an insertion sort (stable_sort's buffer trips the
-    // sanitizer's allocation check on this standard library).
-    for (size_t i = 1; i < offers.size(); ++i)
-        for (size_t j = i; j > 0 && offers[j]->price < offers[j - 1]->price; --j) std::swap(offers[j], offers[j - 1]);
+    // By price, equal prices kept in order.
+    eng::stableInsertionSort(offers, [](const auto& a, const auto& b) { return a->price < b->price; });
     if (std::all_of(offers.begin(), offers.end(), [](const auto& o) { return !o->item; })) offers.clear();
     return offers;
 }
