@@ -33,7 +33,8 @@ Color shade(Color c, glm::vec3 normal) {
 const Material* materialOf(const Object& object) {
     const auto* renderer = object.getComponent<MeshRenderer>();
     if (!renderer || !renderer->isActiveAndEnabled()) return nullptr;
-    return const_cast<MeshRenderer*>(renderer)->material();
+    // The material in use, the renderer's own copy included; drawing must not make one.
+    return renderer->sharedMaterial().get();
 }
 
 std::optional<Color> materialColor(const Material& m) {
@@ -193,7 +194,7 @@ void SceneDrawer::addMeshes(const Projection& p) {
         const auto& indices = mesh.triangles();
         if (indices.empty()) continue;
         Color color{0.9f, 0.9f, 0.9f, 1.0f};
-        if (const Material* m = renderer->material())
+        if (const Material* m = renderer->sharedMaterial().get())
             if (auto c = materialColor(*m)) color = *c;
         const glm::mat4& toWorld = renderer->transform().localToWorldMatrix();
         for (size_t i = 0; i + 2 < indices.size(); i += 3) {
