@@ -4,6 +4,7 @@
 // builds the run's floors on the field.
 #include <memory>
 
+#include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "game/field/IGameScreenField.h"
 #include "game/field/IStartRoad.h"
@@ -14,7 +15,7 @@ class SpyField;
 
 namespace spyapp {
 
-class HeadlessGameScreen : public game::IGameScreenField {
+class HeadlessGameScreen : public eng::Component, public game::IGameScreenField {
 public:
     std::shared_ptr<game::GameContext> context;
     std::shared_ptr<game::GameContext> Model() const override { return context; }

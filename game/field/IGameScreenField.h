@@ -1,9 +1,9 @@
 #pragma once
 // The in-game screen as the mission field calls it (the screens folder implements it): the run's
-// hand-over, the start of a floor, collected goals, and the lift between floors.
+// hand-over, the start of a floor, collected goals, and the lift between floors. A plain interface,
+// so that a screen component can take it on beside its own base; the field keeps it by handle.
 #include <memory>
 
-#include "engine/scene/Component.h"
 #include "game/units/IGameScreen.h"
 
 namespace game {
@@ -11,7 +11,7 @@ namespace game {
 class GameContext;
 class IGoalMarker;
 
-class IGameScreenField : public eng::Component, public IGameScreen {
+class IGameScreenField : public IGameScreen {
 public:
     // The screen's model: the contract and equipment of this run.
     virtual std::shared_ptr<GameContext> Model() const = 0;

@@ -35,9 +35,10 @@ bool SpyField::Contains(const std::vector<std::string>& keys, const std::string&
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
-bool SpyField::StartGame(IGameScreenField& screen) {
-    game = eng::Handle<IGameScreenField>(screen);
-    state = GameState::Create(screen.Model());
+bool SpyField::StartGame(eng::Handle<IGameScreenField> screen) {
+    IGameScreenField* owner = screen.get();
+    game = std::move(screen);
+    state = GameState::Create(owner ? owner->Model() : nullptr);
     object().setActive(true);
     return Rebuild(false);
 }

@@ -71,7 +71,7 @@ public:
     int32_t buildNumber = 0;
 
     // Begins a run for the screen's contract; false (logged) when the contract cannot be played.
-    bool StartGame(IGameScreenField& screen);
+    bool StartGame(eng::Handle<IGameScreenField> screen);
     // Builds the state's floor: its seed, or a fresh random one with hardRandom. False (logged) when
     // there is nothing to build: no run, no contract or no active stage.
     bool Rebuild(bool hardRandom);

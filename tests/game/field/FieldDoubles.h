@@ -52,7 +52,7 @@ public:
     }
 };
 
-class TestScreen : public game::IGameScreenField {
+class TestScreen : public eng::Component, public game::IGameScreenField {
 public:
     std::shared_ptr<game::GameContext> context;
     int startedFloors = 0;
