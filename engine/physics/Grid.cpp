@@ -81,6 +81,7 @@ void Grid::push(size_t cell, const CellEntry& e) {
         s.capacity = capacity;
     }
     pool_[s.offset + s.count++] = e;
+    s.bits |= e.bits;
 }
 
 void Grid::compact() {
@@ -94,6 +95,8 @@ void Grid::compact() {
         next.insert(next.end(), pool_.begin() + s.offset, pool_.begin() + s.offset + s.count);
         s.offset = uint32_t(offset);
         s.capacity = s.count;
+        s.bits = 0;
+        for (size_t i = offset; i < next.size(); ++i) s.bits |= next[i].bits;
     }
     pool_ = std::move(next);
     garbage_ = 0;
@@ -126,11 +129,12 @@ void Grid::update(uint32_t tagged, const CellEntry& e, const CellRange& r) {
     for (int z = r.z0; z <= r.z1; ++z)
         for (int y = r.y0; y <= r.y1; ++y)
             for (int x = r.x0; x <= r.x1; ++x) {
-                const Slot& s = slots_[index(x, y, z)];
+                Slot& s = slots_[index(x, y, z)];
                 CellEntry* first = pool_.data() + s.offset;
                 for (uint32_t i = 0; i < s.count; ++i)
                     if (first[i].tagged == tagged) {
                         first[i] = e;
+                        s.bits |= e.bits;
                         break;
                     }
             }

@@ -35,6 +35,9 @@ inline constexpr uint32_t kExactBox = 0x80000000u;
 struct CellSpan {
     const CellEntry* first = nullptr;
     const CellEntry* last = nullptr;
+    // Every query bit an entry of the cell held since the lists were last laid out (a superset of
+    // the bits there now): a query whose mask misses them all passes the cell by.
+    uint32_t bits = ~0u;
     const CellEntry* begin() const { return first; }
     const CellEntry* end() const { return last; }
     size_t size() const { return size_t(last - first); }
@@ -124,7 +127,7 @@ public:
         const CellEntry* pool = pool_.data();
         auto cellAt = [&](int64_t i) {
             const Slot& s = slots[i];
-            return CellSpan{pool + s.offset, pool + s.offset + s.count};
+            return CellSpan{pool + s.offset, pool + s.offset + s.count, s.bits};
         };
         constexpr int moving = ((Zero & 1u) ? 0 : 1) + ((Zero & 2u) ? 0 : 1) + ((Zero & 4u) ? 0 : 1);
         if constexpr (moving == 2) {
@@ -180,12 +183,13 @@ private:
         uint32_t offset = 0;
         uint32_t count = 0;
         uint32_t capacity = 0;
+        uint32_t bits = 0;  // see CellSpan::bits
     };
 
     size_t index(int x, int y, int z) const { return (size_t(z) * size_t(n_[1]) + size_t(y)) * size_t(n_[0]) + size_t(x); }
     CellSpan span(size_t i) const {
         const Slot& s = slots_[i];
-        return {pool_.data() + s.offset, pool_.data() + s.offset + s.count};
+        return {pool_.data() + s.offset, pool_.data() + s.offset + s.count, s.bits};
     }
     void push(size_t cell, const CellEntry& e);
 

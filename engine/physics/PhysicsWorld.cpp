@@ -285,13 +285,17 @@ template <unsigned Zero>
     const glm::vec3 o = ray.o, inv = ray.inv;
     constexpr int kFirstMoving = (Zero & 1u) ? ((Zero & 2u) ? 2 : 1) : 0;
     g.template march<Zero>(ray.o, ray.d, ray.inv, maxDistance, [&](const phys::Grid::Cell& cell, float, float tExit) {
+        if (!(cell.bits & bits)) return keepWalking(best, bestT, tExit);
         for (const CellEntry& e : cell) {
+            // Cones mask out most units and props: those entries are passed by before any
+            // arithmetic.
+            if (!(e.bits & bits)) continue;
             // Span of the ray within the entry's bounds; the direction's zero components are known
             // here at compile time (flat view-cone rays have a zero y).
             // The span starts from the first moving axis rather than from ±infinity, which the
             // compiler cannot fold away (NaN rules) and tests with a branch.
             float a = 0.0f, b = 0.0f;
-            bool inside = (e.bits & bits) != 0;
+            bool inside = true;
             for (int i = 0; i < 3; ++i) {
                 if (Zero & (1u << i)) {
                     inside &= (o[i] >= e.lo[i]) & (o[i] <= e.hi[i]);

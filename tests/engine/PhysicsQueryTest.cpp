@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "engine/physics/Narrowphase.h"
@@ -149,6 +150,39 @@ TEST(PhysicsQueryTest, MasksPickLayersAndTheDefaultLeavesOutLayerTwo) {
         EXPECT_EQ(w.checkSphere({2, 0, 0}, 0.1f, k.mask), k.mask != 0 && inMask(k.mask, 2)) << k.mask;
     }
     EXPECT_EQ(kDefaultRaycastLayers, -5);
+}
+
+TEST(PhysicsQueryTest, RaysFindCollidersThatTakeTheirLayerAfterTheGridIsLaidOut) {
+    // A row of cells along +x; each step changes what one collider answers to after queries have
+    // run, and a ray on layer 5 alone must see the change at once.
+    PhysicsWorld w(1.0f, 1.0f);
+    w.add({Box{{0, 0, 0}, kNoTurn, {0.5f, 0.5f, 0.5f}}, 3});
+    const ColliderId box = w.add({Box{{6, 0, 0}, kNoTurn, {0.5f, 0.5f, 0.5f}}, 3});
+    const ColliderId ball = w.add({Sphere{{12, 0, 0}, 0.5f}, 3, false, true, 0});
+    w.add({Box{{20, 0, 0}, kNoTurn, {0.5f, 0.5f, 0.5f}}, 3});
+    const auto first = [&] {
+        const auto h = w.raycast({1, 0, 0}, {1, 0, 0}, kInfinity, 1 << 5);
+        return h ? h->collider : kNoCollider;
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        ColliderId first;
+    };
+    const Step steps[] = {
+        {"nothing on layer 5", [] {}, kNoCollider},
+        {"the ball takes layer 5", [&] { w.setLayer(ball, 5); }, ball},
+        {"the box takes layer 5 before it", [&] { w.setLayer(box, 5); }, box},
+        {"the box is disabled", [&] { w.setEnabled(box, false); }, ball},
+        {"the ball moves into cells that held layer 3 only", [&] { w.setShape(ball, Sphere{{19, 0, 0}, 0.5f}); }, ball},
+        {"the box is enabled again", [&] { w.setEnabled(box, true); }, box},
+        {"the box goes back to layer 3", [&] { w.setLayer(box, 3); }, ball},
+    };
+    for (const Step& k : steps) {
+        k.change();
+        EXPECT_EQ(first(), k.first) << k.what;
+    }
+    EXPECT_FLOAT_EQ(w.raycast({1, 0, 0}, {1, 0, 0}, kInfinity, 1 << 5)->distance, 17.5f);
 }
 
 TEST(PhysicsQueryTest, TriggersAndDisabledCollidersAnswerNoQuery) {
