@@ -7,7 +7,9 @@
 #include <limits>
 
 #include "engine/ui/Text.h"
+#include "game/level/UsageObject.h"
 #include "game/screens/HitInfoView.h"
+#include "game/units/BaseBehaviourState.h"
 #include "WorldViewsFixture.h"
 
 namespace {
@@ -122,6 +124,77 @@ TEST_F(UnitViewTest, BrokenNumbersKeepTheBarsInRange) {
         EXPECT_NEAR(view.hpSlider->Value(), c.hp, 1e-4f) << c.health;
         EXPECT_NEAR(view.expSliderImage->fillAmount(), c.exp, 1e-4f) << c.expCurrent << "/" << c.expTarget;
     }
+}
+
+} // namespace
+
+namespace {
+
+using Using = game::UnitView::UsingState;
+
+class UnitViewUsageTest : public UnitViewTest {
+protected:
+    game::IGoalMarker* first(const std::function<bool(game::IGoalMarker&)>& pick) {
+        for (auto* m : markersUnderField())
+            if (pick(*m)) return m;
+        return nullptr;
+    }
+    // The player steps up to the marker's spot and starts using it.
+    game::UsageObject& use(game::IGoalMarker& m) {
+        eng::Object& carrier = m.GetOwnerObject()->targetObject();
+        auto* usage = carrier.getComponentInChildren<game::UsageObject>(true);
+        if (!usage) throw std::logic_error("the carrier has no spot");
+        player().transform().setPosition(m.MarkerPosition());
+        eng::spawn(player().Bev()->StartUsage(*usage));
+        return *usage;
+    }
+};
+
+TEST_F(UnitViewUsageTest, AUseRunsItsBarAndEndsInSuccessOrInFailForAFake) {
+    struct Case {
+        bool fake;
+        Using end;
+    };
+    // The fake first: taking the real goal closes its decoys.
+    for (const Case c : {Case{true, Using::Fail}, Case{false, Using::Success}}) {
+        game::IGoalMarker* m = first([&](auto& g) {
+            return g.Goal().floorGoal && g.Goal().isFake == c.fake && !g.Goal().isPassed && g.Goal().CanActivate(player());
+        });
+        ASSERT_NE(m, nullptr);
+        use(*m);
+        game::UnitView& view = panel(player());
+        EXPECT_EQ(view.usageState.Value(), Using::Active);
+        EXPECT_TRUE(m->Goal().isUsageProccess);
+        frames(30);
+        EXPECT_GT(view.usageFiller->fillAmount(), 0.1f);
+        EXPECT_LT(view.usageFiller->fillAmount(), 0.9f);
+        ASSERT_TRUE(runUntil([&] { return view.usageState.Value() != Using::Active; }, 4));
+        EXPECT_EQ(view.usageState.Value(), c.end);
+        EXPECT_TRUE(m->Goal().isPassed);  // reported to the spot, which hands the goal to the field
+        EXPECT_FALSE(m->Goal().isUsageProccess);
+        EXPECT_EQ(view.activeProccess, nullptr);
+        player().Bev()->EndUsage(true);
+        frames(60);
+    }
+}
+
+TEST_F(UnitViewUsageTest, AGoalWithoutItsItemShowsTheItemAndFailsTheUse) {
+    // The final floor: the safe needs the boss's keycard.
+    field->state->floor = 1;
+    ASSERT_TRUE(field->Rebuild(false));
+    for (game::Unit& u : field->units())
+        if (u.isEnemy()) u.object().setActive(false);
+    frames(1);
+    game::IGoalMarker* safe = first([](auto& g) { return g.Goal().floorGoal && g.Goal().requiredItem; });
+    ASSERT_NE(safe, nullptr);
+    use(*safe);
+    game::UnitView& view = panel(player());
+    EXPECT_EQ(view.usageState.Value(), Using::RequiredItem);
+    EXPECT_EQ(view.usageIcon->sprite, safe->Goal().requiredItem->config->icon);
+    ASSERT_NE(view.activeProccess, nullptr);
+    EXPECT_TRUE(view.activeProccess->isFailed);
+    frames(300);
+    EXPECT_FALSE(safe->Goal().isPassed);
 }
 
 } // namespace
