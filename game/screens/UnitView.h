@@ -51,8 +51,11 @@ public:
     void Refresh() override;
     void SetExpSlider(float value) override;
     void RefreshAIState(int mode) override;
+    // Follows the unit's running use of a spot (none: its use ended); the spot itself is not read.
     void SetUsageState(IUsageObject* usage) override;
     void RefreshLoot(const DropItem* appendItem, bool animChanging) override;
+    // Tracks the process while its goal is open: Active when the unit may take it, else
+    // RequiredItem with the missing item's icon and the process marked failed.
     void SetUsageState(const std::shared_ptr<UsageObject::Proccess>& proccess);
     // The level text: the given level, else the unit's.
     void SetLevel(std::optional<int32_t> level);
