@@ -41,6 +41,8 @@ struct SpyFieldData {
     std::vector<std::string> envTypesExp, envTypesHeal, envTypesMoney;
     std::string envIcoExp, envIcoHeal, envIcoMoney;
     std::string dropCrystal, dropCase, dropMoney, dropMedicine;
+    // Template names of the pickup, the hit text and the hit flash.
+    std::string dropPrefab, hitInfoPrefab, hitEffectPrefab;
     int32_t obstacleMask = 0;
     UnitSetRecord playerSetup;
     std::string playerStats;
@@ -60,6 +62,9 @@ struct SpyFieldData {
         v("dropCase", dropCase);
         v("dropMoney", dropMoney);
         v("dropMedicine", dropMedicine);
+        v("dropPrefab", dropPrefab);
+        v("hitInfoPrefab", hitInfoPrefab);
+        v("hitEffectPrefab", hitEffectPrefab);
         v("obstacleMask", obstacleMask);
         v("playerSetup", playerSetup);
         v("playerStats", playerStats);
@@ -67,7 +72,8 @@ struct SpyFieldData {
     }
 
     // Reads the file and sets the field's designer values from it, linking persons, stats and drop
-    // kinds to the loaded unit data and drop kinds.
+    // kinds to the loaded unit data and drop kinds. A view template not loaded yet is left out with a
+    // warning; one of the wrong kind throws.
     static void Apply(SpyField& field, const std::string& relativePath, const UnitsData& units,
                       const std::map<std::string, std::shared_ptr<DropItemConfig>>& drops);
 };
