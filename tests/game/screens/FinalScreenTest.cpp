@@ -173,6 +173,19 @@ TEST_F(FinalScreenTest, TheReplayButtonsCloseTheScreenSpendAMedicineAndCountTheR
     EXPECT_FALSE(again);
 }
 
+TEST_F(FinalScreenTest, TheScreenShowsTheChosenButtonsAndTheirClicksReachIt) {
+    startRun({item("knife", 8, 5)}, 0);
+    auto screen = finish(false);
+    seconds(0.5f);
+    EXPECT_TRUE(screen->replayByAdButton->object().activeSelf());
+    EXPECT_FALSE(screen->replayButton->object().activeSelf());
+    EXPECT_TRUE(screen->backLobbyButton->object().activeSelf());
+    EXPECT_TRUE(screen->replayByAdButton->press());
+    EXPECT_EQ(field->state->failReplaysCount, 1);
+    seconds(1);
+    EXPECT_FALSE(screen);
+}
+
 TEST_F(FinalScreenTest, TheLobbyButtonLeavesTheMission) {
     BasicLayer& layer =
         *eng::instantiate(*eng::Assets::instance().findTemplate("UIBasicLayer"), &nav->Content().object()).getComponent<BasicLayer>();

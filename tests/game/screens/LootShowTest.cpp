@@ -240,6 +240,20 @@ TEST_F(LootShowTest, TheNextBoxButtonClosesThenOpensTheOfferedBox) {
     EXPECT_EQ(opened->Model()->boxSource->Key(), "box");
 }
 
+TEST_F(LootShowTest, TheScreensButtonsShowWithTheirSetAndTheCloseButtonStores) {
+    seen({item("pills", 1)});
+    auto screen = show({item("pills", 2)}, true);
+    EXPECT_FALSE(screen->closeButton->object().activeSelf());  // not during the reveal
+    untilReady(screen);
+    ASSERT_EQ(screen->Buttons(), LootShowScreen::ButtonsSet::CloseOnly);
+    EXPECT_TRUE(screen->closeButton->object().activeSelf());
+    EXPECT_FALSE(screen->nextButton->object().activeSelf());
+    EXPECT_TRUE(screen->closeButton->press());
+    seconds(2);
+    EXPECT_FALSE(screen);
+    EXPECT_EQ(stored("pills"), 2);
+}
+
 TEST_F(LootShowTest, CardsAfterAPurchaseShowEachNewThingOnceWithAPauseAfterEach) {
     seen({item("pills", 1)});
     const Items bought{item("armor", 1), item("pills", 1), item("armor", 2), item("knife", 12, 5)};
