@@ -111,6 +111,7 @@ TEST_F(FinalScreenTest, TheFinalFloorWonSpendsTheEquipmentOncePassesTheStageAndS
     EXPECT_EQ(stored("pills"), 0);
     EXPECT_EQ(context->contract->milestonesProgress, 1);
     EXPECT_EQ(screen->spendLootList.Views().size(), 3u);
+    EXPECT_EQ(log->count(eng::LogLevel::Error), 0u);
 }
 
 struct LossCase {

@@ -79,6 +79,7 @@ TEST_F(LootShowTest, TheRevealGoesOneByOneWithACardForANewThingAndTheCloseButton
     EXPECT_EQ(stored("pills"), 2);
     EXPECT_EQ(stored("armor"), 1);
     EXPECT_EQ(PendingEndActions::Instance().PendingCount(), 0u);
+    EXPECT_EQ(log->count(eng::LogLevel::Error), 0u);
 }
 
 struct BackKeyCase {
