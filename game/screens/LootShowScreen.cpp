@@ -151,7 +151,7 @@ eng::Task<void> LootShowScreen::PrepareRoutine(eng::Handle<LootShowScreen> self)
     if (model->boxSource)
         if (LootView* box = s->currentBoxLoot.get()) box->SetModel(model->boxSource);
 
-    co_await eng::delayMs(ToMs(static_cast<double>(d) + 0.2));
+    co_await eng::delayMs(ToMs(d + 0.2f));
     for (const auto& handle : views) {
         co_await eng::delayMs(200);
         LootView* view = handle.get();
