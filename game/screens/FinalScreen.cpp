@@ -158,6 +158,10 @@ void FinalScreen::OnBackLobbyButton() {
     if (BasicLayer* layer = BasicLayer::Instance()) layer->ToLobby();
 }
 
+void FinalScreen::OnAndroidBack() {
+    if (!Lock()) OnBackLobbyButton();
+}
+
 std::shared_ptr<LootItem> FinalScreen::GetInventoryItem(LootConsumableItemConfig::ConsumableType type) {
     const auto& data = LootSaves::Data();
     if (!data || !data->Storage) return nullptr;

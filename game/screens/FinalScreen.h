@@ -54,6 +54,9 @@ public:
     void OnReplayButton();
     void OnReplayByAdButton();
     void OnBackLobbyButton();
+    // The back key leaves for the lobby: closing the screen alone would strand the player on a
+    // finished mission that has no way out.
+    void OnAndroidBack() override;
     // The first inventory item that is a consumable of that type, or none.
     static std::shared_ptr<LootItem> GetInventoryItem(LootConsumableItemConfig::ConsumableType type);
 

@@ -6,6 +6,7 @@
 
 #include "../mission/MissionFixtures.h"
 #include "FinalFixtures.h"
+#include "engine/input/Input.h"
 #include "engine/render/LineRenderers.h"
 #include "game/field/SpyField.h"
 #include "game/fov/DetectableObject.h"
@@ -187,18 +188,39 @@ TEST_F(FinalScreenTest, TheScreenShowsTheChosenButtonsAndTheirClicksReachIt) {
     EXPECT_FALSE(screen);
 }
 
-TEST_F(FinalScreenTest, TheLobbyButtonLeavesTheMission) {
+// Counts the moves to the lobby; it has no lobby to push.
+class LobbyMoves : public ILayerScreens {
+public:
+    IUIScreen* PushGameScreen(SimpleNavigation&, std::shared_ptr<GameContext>) override { return nullptr; }
+    IUIScreen* PushLobbyScreen(SimpleNavigation&) override {
+        ++lobbyPushes;
+        return nullptr;
+    }
+    int lobbyPushes = 0;
+};
+
+class FinalScreenLeaveTest : public FinalScreenTest, public ::testing::WithParamInterface<bool> {};
+
+// The lobby button and the back key leave the mission; the back key never leaves the player on
+// the finished mission's screen.
+TEST_P(FinalScreenLeaveTest, TheLobbyButtonAndTheBackKeyLeaveTheMission) {
     BasicLayer& layer =
         *eng::instantiate(*eng::Assets::instance().findTemplate("UIBasicLayer"), &nav->Content().object()).getComponent<BasicLayer>();
     frames(1);
     ASSERT_EQ(BasicLayer::Instance(), &layer);
+    auto moves = std::make_shared<LobbyMoves>();
+    layer.screens = moves;
     startRun({item("knife", 8, 5)});
-    auto screen = finish(true);
+    auto screen = finish(false);
     seconds(0.5f);
-    screen->OnBackLobbyButton();
+    if (GetParam()) eng::Input::instance().pressKey(eng::Input::kBackKey);
+    else screen->OnBackLobbyButton();
     seconds(2);
     EXPECT_FALSE(screen);
-    EXPECT_TRUE(nav->NavigationStack().empty());
+    EXPECT_EQ(moves->lobbyPushes, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, FinalScreenLeaveTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "BackKey" : "LobbyButton"); });
 
 } // namespace
