@@ -226,11 +226,19 @@ eng::Task<void> LootShowScreen::CloseWithAppend() { return CloseRoutine(eng::Han
 eng::Task<void> LootShowScreen::NextRoutine(eng::Handle<LootShowScreen> self) {
     LootShowScreen* s = self.get();
     if (!s || !s->CheckCloseIsAvailable()) co_return;
-    const std::shared_ptr<LootItem> box = s->Buttons() == ButtonsSet::CloseAndOpenNext ? s->offeredBox : nullptr;
+    const std::shared_ptr<LootItem> offered = s->Buttons() == ButtonsSet::CloseAndOpenNext ? s->offeredBox : nullptr;
     auto close = s->CloseWithAppend();
     co_await close;
-    if (!box) co_return;
-    const auto config = std::dynamic_pointer_cast<LootBoxItemConfig>(box->GetInfo());
+    if (!offered) co_return;
+    // The stack as stored now: a box used up meanwhile must not open for free.
+    std::shared_ptr<LootItem> box;
+    if (const auto& data = LootSaves::Data(); data && data->Storage)
+        for (const auto& item : *data->Storage)
+            if (item && item->IsSame(offered.get()) && item->Count >= 1) {
+                box = item;
+                break;
+            }
+    const auto config = box ? std::dynamic_pointer_cast<LootBoxItemConfig>(box->GetInfo()) : nullptr;
     if (!config) co_return;
     GameLootModule::SpendEquipment({box});
     config->OnAction(box);

@@ -241,6 +241,20 @@ TEST_F(LootShowTest, TheNextBoxButtonClosesThenOpensTheOfferedBox) {
     EXPECT_EQ(opened->Model()->boxSource->Key(), "box");
 }
 
+TEST_F(LootShowTest, ABoxUsedUpWhileOfferedDoesNotOpen) {
+    seen({item("pills", 1)});
+    LootSaves::AppendToStorageGroupAndSave({item("box", 1)}, false);
+    auto screen = show({item("pills", 1)});
+    untilReady(screen);
+    ASSERT_EQ(screen->Buttons(), LootShowScreen::ButtonsSet::CloseAndOpenNext);
+    LootSaves::RemoveResources({item("box", 1)}, true);
+    eng::spawn(screen->OnNextButton());
+    seconds(1);
+    EXPECT_FALSE(screen);
+    EXPECT_EQ(stored("pills"), 1);
+    EXPECT_EQ(top<LootShowScreen>(), nullptr);
+}
+
 TEST_F(LootShowTest, TheScreensButtonsShowWithTheirSetAndTheCloseButtonStores) {
     seen({item("pills", 1)});
     auto screen = show({item("pills", 2)}, true);
