@@ -8,6 +8,7 @@
 #include "game/loot/DropItem.h"
 #include "game/loot/LootSaves.h"
 #include "LobbyFixture.h"
+#include "game/ui/IScreenSounds.h"
 
 using namespace game;
 using namespace lobbytest;
@@ -127,6 +128,35 @@ TEST_F(LobbyScreenTest, TheWonFinalStagePaysReputationPerStarStagePayAndRewardTh
         EXPECT_NE((*saves().contracts)[0], held);
         EXPECT_EQ(card(lobby).Model()->data, (*saves().contracts)[0]);
         EXPECT_EQ(lobby.LockingLevel(), 0);
+        eng::spawn(nav->PopLast(false));
+        frames(2);
+    }
+}
+
+class SoundsDouble : public IScreenSounds {
+public:
+    std::vector<std::string> played;
+    void PlayOnce(const std::string& soundKey) override { played.push_back(soundKey); }
+};
+
+TEST_F(LobbyScreenTest, OnlyTheFinishedTutorialContractPlaysItsNarrationAfterTheRewards) {
+    auto sounds = std::make_shared<SoundsDouble>();
+    IScreenSounds::Register(sounds);
+    const struct {
+        int32_t index;
+        int32_t done;
+        std::vector<std::string> played;
+    } cases[] = {{0, 1, {}}, {0, 2, {"tutorial_contract"}}, {5, 2, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index * 10 + c.done);
+        sounds->played.clear();
+        auto held = contract(2, c.done, c.done - 1, 1);
+        held->index = c.index;
+        holdRun(held);
+        openLobby();
+        nextShow();
+        EXPECT_EQ(sounds->played, c.played);
+        seconds(3.0f);
         eng::spawn(nav->PopLast(false));
         frames(2);
     }
