@@ -53,6 +53,20 @@ TEST_F(LobbyScreenTest, AnEmptyListDrawsAContractThatTheStartButtonHandsToThePre
     EXPECT_EQ(nav->NavigationStack().size(), 1u);
 }
 
+TEST_F(LobbyScreenTest, WithNoContractToDrawTheCardStaysHiddenAndTheScreenUnlocked) {
+    manager->contractsConfig.reset();
+    LobbyScreen& lobby = openLobby();
+    seconds(2.0f);
+    EXPECT_FALSE(lobby.hasContract.Value());
+    EXPECT_EQ(card(lobby).Model(), nullptr);
+    EXPECT_TRUE(log->contains("No contract configuration"));
+    EXPECT_EQ(lobby.LockingLevel(), 0);
+    lobby.OnStartButton();  // a start without a contract hands none on
+    seconds(1.0f);
+    ASSERT_NE(top<PreGameCard>(), nullptr);
+    EXPECT_EQ(top<PreGameCard>()->Model()->contract, nullptr);
+}
+
 TEST_F(LobbyScreenTest, ASelectionPastTheEndIsResetAndNoRunPendingPaysNothing) {
     auto held = contract(2, 1, 0, 2);
     holdRun(held, false);
