@@ -40,7 +40,14 @@ void ContractView::Refresh() {
     status.SetState(Status::None);
     const auto info = Model();
     const ContractData* contract = info ? info->data.get() : nullptr;
-    if (!contract) return;
+    if (!contract) {
+        // No rows left over from a contract shown before.
+        const std::vector<std::shared_ptr<SimpleItemData>> none;
+        progressBarList.SetModeles(none);
+        qualityBarList.SetModeles(none);
+        triesBarList.SetModeles(none);
+        return;
+    }
 
     std::vector<std::shared_ptr<SimpleItemData>> floors;
     if (contract->milestones) {

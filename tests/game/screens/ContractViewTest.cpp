@@ -161,8 +161,12 @@ TEST_F(ContractViewTest, AContractWithPartsMissingShowsWhatItHasAndNothingElse) 
     for (const LootView* cell : view->progressBarList.GetRect()->object().getComponentsInChildren<LootView>(true))
         EXPECT_FALSE(cell->object().activeSelf());
 
+    show(contract());
     view->SetModel(std::make_shared<ContractInfo>());  // no contract at all
     EXPECT_EQ(view->status.Value(), Status::None);
+    EXPECT_TRUE(view->progressBarList.Views().empty());
+    EXPECT_TRUE(view->qualityBarList.Views().empty());
+    EXPECT_TRUE(view->triesBarList.Views().empty());
 }
 
 TEST_F(ContractViewTest, AStampShowsItsNameNearTheCardAndPunchesTheCardUntilItEnds) {
