@@ -136,6 +136,16 @@ void ContractView::Report(Status value) {
     if (info && info->onAction) info->onAction(*this, value);
 }
 
-void ContractView::onDestroy() { eng::tween::kill(transform()); }
+void ContractView::awake() {
+    UIView<ContractInfo>::awake();
+    bindings.Bind(selectButton, [this] { OnSelectButton(); });
+    bindings.Bind(acceptButton, [this] { OnAcceptButton(); });
+    bindings.Bind(declineButton, [this] { OnDeclineButton(); });
+}
+
+void ContractView::onDestroy() {
+    bindings.Clear();
+    eng::tween::kill(transform());
+}
 
 } // namespace game

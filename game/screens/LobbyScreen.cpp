@@ -15,7 +15,7 @@
 #include "game/mission/GameSaves.h"
 #include "game/screens/AreaPresentable.h"
 #include "game/screens/BasicLayer.h"
-#include "game/screens/ILastGame.h"
+#include "game/screens/FinalScreen.h"
 #include "game/screens/PresentationScreen.h"
 #include "game/services/audio/AudioSourcesManager.h"
 #include "game/services/audio/MusicPlayer.h"
@@ -121,6 +121,17 @@ struct LockGuard {
     }
 };
 } // namespace
+
+void LobbyScreen::awake() {
+    BasicScreen<EmptyModel>::awake();
+    bindings.Bind(startButton, [this] { OnStartButton(); });
+    bindings.Bind(mailboxButton, [this] { OnIncomeMailButton(); });
+}
+
+void LobbyScreen::onDestroy() {
+    bindings.Clear();
+    BasicScreen<EmptyModel>::onDestroy();
+}
 
 void LobbyScreen::Prepare() {
     BasicScreen<EmptyModel>::Prepare();
@@ -317,8 +328,7 @@ eng::Task<void> LobbyScreen::SettleRoutine(eng::Handle<LobbyScreen> self, std::s
     });
     std::optional<OwedRewards> collected;
     if (won) {
-        const auto last = ILastGame::Current();
-        if (const auto game = last ? last->lastGameContext() : nullptr)
+        if (const auto game = FinalScreen::lastGameContext())
             if (Items items = LootSaves::GroupItemsList(game->collected()); !items.empty())
                 collected.emplace(std::move(items));
     }

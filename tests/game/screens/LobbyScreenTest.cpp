@@ -45,7 +45,7 @@ TEST_F(LobbyScreenTest, AnEmptyListDrawsAContractThatTheStartButtonHandsToThePre
     EXPECT_NEAR(card(lobby).transform().localPosition().x, 0.0f, 1e-3f);
     EXPECT_FALSE(top<LootShowCard>());
 
-    lobby.OnStartButton();
+    ASSERT_TRUE(lobby.startButton->press());
     seconds(1.0f);
     PreGameCard* pregame = top<PreGameCard>();
     ASSERT_NE(pregame, nullptr);  // by its name, not the first screen of its model type
@@ -87,7 +87,7 @@ TEST_F(LobbyScreenTest, AWonStageWithStagesLeftPaysTheLootThenTheStagePayAndKeep
     context->collectedDrop = {std::make_shared<DropItem>(loot->dropConfigs.at("money"), 50),
                               std::make_shared<DropItem>(loot->dropConfigs.at("crystals"), 1),
                               std::make_shared<DropItem>(loot->dropConfigs.at("money"), 30)};
-    lastGame->context = context;
+    FinalScreen::lastGameContext() = context;
     const double money = saves().Money->Value();
     LobbyScreen& lobby = openLobby();
     const eng::Transform& buttons = lobby.buttonsRect->transform();
@@ -122,7 +122,7 @@ TEST_F(LobbyScreenTest, APauseBeforeTheRewardsAreShownStoresThemAtOnceAndOnlyOnc
     holdRun(held);
     auto context = std::make_shared<GameContext>();
     context->collectedDrop = {std::make_shared<DropItem>(loot->dropConfigs.at("money"), 50)};
-    lastGame->context = context;
+    FinalScreen::lastGameContext() = context;
     const double money = saves().Money->Value();
     LobbyScreen& lobby = openLobby();
     frames(5);  // inside the wait before the collected loot is shown
