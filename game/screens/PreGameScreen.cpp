@@ -1,5 +1,8 @@
 #include "game/screens/PreGameScreen.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/core/Log.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/core/StableSort.h"
@@ -246,16 +249,23 @@ void PreGameScreen::RefreshOffers(bool hard, bool onlyAvailables) {
     offersList.SetModeles(slots);
     if (refreshed) offersList.Roll();
     if (TimerView* timer = offersExpireTimer.get(); timer && saves) {
-        const eng::Handle<PreGameScreen> self(*this);
-        timer->SetModel(std::make_shared<TimerData>(saves->GetPregameOffersLeftTime(), [self] {
-            if (PreGameScreen* screen = self.get()) screen->RefreshOffers(false, false);
-        }));
+        const float left = saves->GetPregameOffersLeftTime();
+        // Offers that expired but could not be renewed must not re-arm a timer that ends at once.
+        std::function<void()> refill;
+        if (left > 0.0f) {
+            const eng::Handle<PreGameScreen> self(*this);
+            refill = [self] {
+                if (PreGameScreen* screen = self.get()) screen->RefreshOffers(false, false);
+            };
+        }
+        timer->SetModel(std::make_shared<TimerData>(left, std::move(refill)));
     }
 }
 
 void PreGameScreen::OnRefreshOffersButton() {
     const auto& saves = GameSaves::Data();
-    if (!saves || !saves->Crystals || !saves->Crystals->TrySpend(1)) return;
+    // Without the contracts' data no offers can be drawn, so the crystal is kept.
+    if (!Contracts() || !saves || !saves->Crystals || !saves->Crystals->TrySpend(1)) return;
     GameSaves::ChangeAndSave();
     RefreshOffers(true, false);
 }

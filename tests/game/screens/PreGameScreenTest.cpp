@@ -259,6 +259,20 @@ TEST_F(PreGameScreenTest, TheExpiryTimerRefillsTheOffers) {
     EXPECT_GT(saves().GetPregameOffersLeftTime(), 500.0f);
 }
 
+TEST_F(PreGameScreenTest, WithoutTheContractsDataExpiredOffersStayAndTheCrystalIsKept) {
+    GameManager::Instance()->contractsConfig = nullptr;  // the contracts' data was refused
+    setMoney(100, 1);
+    saveOffers({offer(item("knife", 5, 3), 10)}, -5);
+    open();
+    seconds(1.0f);
+    ASSERT_EQ(slots().size(), 1u);
+    EXPECT_EQ(slots()[0]->offerState.Value(), LootOfferView::Status::Available);
+    EXPECT_EQ(screen->offersExpireTimer->timeText->text, game::TimeHelpers::TimeToText(0.0f, false));
+    screen->OnRefreshOffersButton();
+    EXPECT_DOUBLE_EQ(saves().Crystals->Value(), 1);
+    EXPECT_EQ(saves().pregameOffers->size(), 1u);
+}
+
 TEST_F(PreGameScreenTest, StartSavesTheRunFlagsAndGoesToTheGame) {
     auto pistol = item("pistol", 40, 11);
     store({pistol});
