@@ -283,6 +283,7 @@ TEST_F(PreGameScreenTest, StartSavesTheRunFlagsAndGoesToTheGame) {
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->Model(), context);
     EXPECT_FALSE(screen);
+    EXPECT_EQ(log->count(eng::LogLevel::Warning) + log->count(eng::LogLevel::Error), 0u);
 }
 
 TEST_F(PreGameScreenTest, BackAndTheBackKeyReturnToTheLobby) {
