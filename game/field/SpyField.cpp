@@ -14,7 +14,7 @@
 #include "game/level/LevelGenerator.h"
 #include "game/mission/ContractStatic.h"
 #include "game/mission/FloorGoalsPlacement.h"
-#include "game/units/DecalShotEffect.h"
+#include "game/units/IGameFieldClearable.h"
 #include "game/units/StatsMediator.h"
 #include "game/units/Unit.h"
 
@@ -47,7 +47,7 @@ void SpyField::ClearFloor() {
     ++buildNumber;
     units_->Clear(true);
     playerUnit = {};
-    for (DecalShotEffect* decal : object().getComponentsInChildren<DecalShotEffect>(true)) decal->Clear();
+    for (IGameFieldClearable* clearable : object().getComponentsInChildren<IGameFieldClearable>(true)) clearable->Clear();
     if (auto* cinematic = CinematicController::Instance()) cinematic->End();
 }
 

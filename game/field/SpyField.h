@@ -118,6 +118,8 @@ private:
     void GiveGoalLoot(Unit& player, GoalItem& goal, const std::function<void()>& onArrive);
 
     void ClearFloor();
+    // Key B: the screens over the running in-game screen go.
+    void PopScreensToGame();
     void SpawnPlayer(int32_t floor);
     void SpawnEnemies(const std::vector<std::shared_ptr<UnitSet>>& sets, float sizeMod, glm::vec2 levelRange);
     glm::vec3 RandomLevelPosition(const UnitSet& set) const;
