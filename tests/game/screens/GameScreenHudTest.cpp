@@ -115,7 +115,9 @@ TEST_F(GameScreenHudTest, TheExitLiftsArrowFloatsOverItAndHidesWhileItIsUsed) {
     EXPECT_TRUE(arrow->object().activeSelf());
     EXPECT_NEAR(local(*arrow).y, 187.5f - 1100, 0.01f);
     EXPECT_TRUE(arrow->stateProgress.Value());
-    EXPECT_NEAR(up(*arrow).y, -1.0f, 1e-4f);
+    const glm::vec3 towards = eng::normalized(glm::vec3(500 - 562.5f, 187.5f - 1100, 0));
+    EXPECT_NEAR(up(*arrow).x, towards.x, 1e-4f);
+    EXPECT_NEAR(up(*arrow).y, towards.y, 1e-4f);
 }
 
 TEST_F(GameScreenHudTest, AnArrowWhoseGoalIsGoneIsReportedAndSkipped) {
@@ -131,15 +133,24 @@ TEST_F(GameScreenHudTest, EachFloorGoalGetsOneHintKeyedWithItsMarkerCountSavedWi
     closeHints = false;
     GameScreen* screen = play(context(4, 2, "computer"));
     const LevelFloorGoal* master = nullptr;
-    size_t markers = 0;
     for (auto* m : markersUnderField())
-        if (m->Goal().floorGoal && m->Goal().floorGoal->isMasterGoal) {
-            master = m->Goal().floorGoal;
-            ++markers;
-        }
+        if (m->Goal().floorGoal && m->Goal().floorGoal->isMasterGoal) master = m->Goal().floorGoal;
     ASSERT_NE(master, nullptr);
-    ASSERT_GE(markers, 2u);
-    const std::string masterKey = "GoalItem_documents_" + std::to_string(markers - 1);
+    // Three markers of the goal in all: the card's level is 2.
+    while (true) {
+        size_t count = 0;
+        for (auto* m : markersUnderField()) count += m->Goal().floorGoal == master;
+        if (count >= 3) break;
+        auto goal = std::make_shared<GoalItem>();
+        goal->floorGoal = master;
+        for (Unit& u : field->units())
+            if (u.isEnemy() && !markers.GetGoal(u.object())) {
+                markers.PushGoal(u, goal);
+                break;
+            }
+    }
+    screen->RefreshDrop();
+    const std::string masterKey = "GoalItem_documents_2";
     const std::vector<std::string> keys{masterKey, "GoalItem_Leave"};
 
     seconds(0.9f);
@@ -153,7 +164,7 @@ TEST_F(GameScreenHudTest, EachFloorGoalGetsOneHintKeyedWithItsMarkerCountSavedWi
 
     closeHints = true;
     for (int i = 0; i < 3; ++i) screen->RefreshDrop();
-    seconds(2.0f * static_cast<float>(markers) + 4);
+    seconds(2.0f * 3 + 4);
     EXPECT_EQ(hintCards, 2);  // one card per floor goal
     EXPECT_EQ(screen->presetedOnFloor, keys);
     for (const auto& key : keys) EXPECT_FALSE(PresentationScreen::IsWasPresent(key));
