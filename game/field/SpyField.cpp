@@ -122,6 +122,10 @@ bool SpyField::Rebuild(bool hardRandom) {
         PlaceBasicLoot(gen);
         PlaceBossCases(candidates, gen);
     }
+    int32_t guards = 0;
+    for (Unit& u : *units_) guards += u.isEnemy();
+    eng::Log::info(eng::format("Floor {0} built: map height {1}, {2} rooms, {3} guards", f, generator->mapHeight,
+                               static_cast<int32_t>(generator->RoomsList().size()), guards));
     if (IGameScreenField* screen = game.get()) screen->OnStartFloor();
     return true;
 }

@@ -45,6 +45,8 @@ public:
     eng::Handle<Avatar> unitPlayerAvatar;
     eng::LayerMask obstacleMask = 0;
     std::shared_ptr<DropItemConfig> dropCrystal, dropCase, dropMoney, dropMedicine;
+    // Drop kinds that stay with the unit carrying them (keys), out of the run's collection.
+    std::vector<std::shared_ptr<DropItemConfig>> nonCollectedDrops;
     int32_t basicSeed = 0;
     int32_t contractSeed = 0;
     std::vector<std::string> envTypesExp{"computer", "closet"};

@@ -41,6 +41,7 @@ struct SpyFieldData {
     std::vector<std::string> envTypesExp, envTypesHeal, envTypesMoney;
     std::string envIcoExp, envIcoHeal, envIcoMoney;
     std::string dropCrystal, dropCase, dropMoney, dropMedicine;
+    std::vector<std::string> nonCollectedDrops;
     int32_t obstacleMask = 0;
     UnitSetRecord playerSetup;
     std::string playerStats;
@@ -60,6 +61,7 @@ struct SpyFieldData {
         v("dropCase", dropCase);
         v("dropMoney", dropMoney);
         v("dropMedicine", dropMedicine);
+        v("nonCollectedDrops", nonCollectedDrops);
         v("obstacleMask", obstacleMask);
         v("playerSetup", playerSetup);
         v("playerStats", playerStats);

@@ -14,6 +14,7 @@
 #include "game/mission/AreasConfig.h"
 #include "game/mission/ContractsConfig.h"
 #include "game/screens/BasicLayer.h"
+#include "game/screens/GoalsTargetObjectStatic.h"
 #include "game/screens/ScreensDefaults.h"
 #include "game/screens/ScreensRoad.h"
 #include "game/ui/SimpleNavigation.h"
@@ -23,6 +24,7 @@ namespace game {
 namespace {
 constexpr const char* kNavigation = "UIGameNavigation";
 constexpr const char* kCamera = "GameCamera";
+constexpr const char* kJoystick = "UIJoystick";
 
 eng::Object* TemplateOrLog(const char* name) {
     eng::Object* t = eng::Assets::instance().findTemplate(name);
@@ -47,6 +49,7 @@ std::unique_ptr<GameScene> GameScene::Load() {
         return nullptr;
     }
     s.road_ = std::make_shared<ScreensRoad>();
+    s.goalMarkers_ = std::make_unique<GoalsTargetObjectStatic>(GoalsTargetObjectStatic::FromDefaults());
     auto& scene = eng::Scene::instance();
     scene.load([&] {
         // The camera first: the scene-root layer hands it to the root canvas when it starts.
@@ -59,10 +62,13 @@ std::unique_ptr<GameScene> GameScene::Load() {
         scene.createObject("Modules").addComponent<GameModulesManager>().modules = {s.loot_};
         try {
             SpyField& field = SpyFieldSetup::Create(s.units_, s.loot_->dropConfigs);
+            field.goalMarkers = s.goalMarkers_.get();
             manager.gameField = eng::Handle<SpyField>(field);
         } catch (const eng::DataError& e) {
             eng::Log::error(e.what());
         }
+        // The player walks by the joystick, whose keyboard axes work without a touch.
+        if (eng::Object* joystick = TemplateOrLog(kJoystick)) eng::instantiate(*joystick);
         if (eng::Object* navigation = TemplateOrLog(kNavigation))
             if (auto* nav = eng::instantiate(*navigation).getComponent<SimpleNavigation>())
                 s.navigation_ = eng::Handle<SimpleNavigation>(*nav);

@@ -1,7 +1,8 @@
 #pragma once
 // The whole game scene from the default designer data: the application root with its modules, the
-// mission field, the screen stack with its scene-root layer and the real screens' road, and the
-// camera that follows the player. The program and the end-to-end tests step it the same way.
+// mission field with its goal markers, the screen stack with its scene-root layer and the real
+// screens' road, the joystick and the camera that follows the player. The program and the
+// end-to-end tests step it the same way.
 #include <memory>
 
 #include "engine/scene/Handle.h"
@@ -11,6 +12,7 @@ namespace game {
 
 class GameLootModule;
 class GameManager;
+class GoalsTargetObjectStatic;
 class ScreensRoad;
 class SimpleNavigation;
 
@@ -32,6 +34,7 @@ private:
     std::shared_ptr<GameLootModule> loot_;
     UnitsData units_;
     std::shared_ptr<ScreensRoad> road_;
+    std::unique_ptr<GoalsTargetObjectStatic> goalMarkers_;
     eng::Handle<GameManager> manager_;
     eng::Handle<SimpleNavigation> navigation_;
     bool configured_ = false;

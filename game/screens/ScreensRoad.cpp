@@ -4,6 +4,7 @@
 #include "game/mission/GameSaves.h"
 #include "game/screens/BasicLayer.h"
 #include "game/screens/GameScreen.h"
+#include "game/screens/LobbyScreen.h"
 
 namespace game {
 
@@ -27,10 +28,9 @@ IUIScreen* ScreensRoad::PushGameScreen(SimpleNavigation& navigation, std::shared
 }
 
 IUIScreen* ScreensRoad::PushLobbyScreen(SimpleNavigation& navigation) {
-    // The lobby screen is not built yet.
-    (void)navigation;
-    eng::Log::info("Lobby");
-    return nullptr;
+    IUIScreen* lobby = navigation.Push<LobbyScreen>(nullptr);
+    if (lobby) eng::Log::info("Lobby");
+    return lobby;
 }
 
 } // namespace game

@@ -5,6 +5,7 @@
 // screen and tells listeners after every change. Entries are weak: a screen destroyed behind the
 // stack's back simply drops out of it.
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <typeinfo>
 #include <vector>
@@ -62,6 +63,10 @@ public:
     // it runs up to its loading wait) and makes it the top. Empty when no template has the type.
     template <class TScreen, class TModel = typename TScreen::ModelType>
     TScreen* Push(ModelRef<TModel> model);
+    // The same from the template of that name only, for a screen whose own type the caller does
+    // not know.
+    template <class TScreen, class TModel = typename TScreen::ModelType>
+    TScreen* PushNamed(std::string_view templateName, ModelRef<TModel> model);
 
     eng::Task<void> Pop(eng::Handle<IUIScreen> screen, bool animed);
     eng::Task<void> PopLast(bool animed);
@@ -78,8 +83,9 @@ public:
     void update() override;
 
 protected:
+    // From the first template with a T (named templateName when one is given).
     template <class T>
-    T* Create();
+    T* Create(std::string_view templateName = {});
 
     float lastScreenChangeTime = 0.0f;
 
@@ -105,19 +111,26 @@ private:
 // ---- templates ----
 
 template <class T>
-T* SimpleNavigation::Create() {
+T* SimpleNavigation::Create(std::string_view templateName) {
     for (const auto& h : registredScreens) {
         eng::Object* o = h.get();
-        if (!o) continue;
+        if (!o || (!templateName.empty() && o->name() != templateName)) continue;
         if (T* prefab = o->getComponent<T>()) return &ElementManager::Instance().InstantiateElement(&Content(), *prefab);
     }
-    eng::Log::error("Navigation '" + object().name() + "' can't create screen '" + eng::typeInfoOf<T>().name + "'!");
+    const std::string named = templateName.empty() ? std::string() : " from '" + std::string(templateName) + "'";
+    eng::Log::error("Navigation '" + object().name() + "' can't create screen '" + eng::typeInfoOf<T>().name + "'" +
+                    named + "!");
     return nullptr;
 }
 
 template <class TScreen, class TModel>
 TScreen* SimpleNavigation::Push(ModelRef<TModel> model) {
-    TScreen* screen = Create<TScreen>();
+    return PushNamed<TScreen, TModel>({}, std::move(model));
+}
+
+template <class TScreen, class TModel>
+TScreen* SimpleNavigation::PushNamed(std::string_view templateName, ModelRef<TModel> model) {
+    TScreen* screen = Create<TScreen>(templateName);
     if (!screen) return nullptr;
     DropDestroyed();
     if (IUIScreen* last = lastScreen.get()) last->IsLastScreen().SetValue(false);

@@ -1,14 +1,14 @@
 #pragma once
 // The whole game scene from the default data, driven like a player: frames of the virtual clock,
-// a screen's buttons pressed by name, the joystick axes held, and waits for the screen on top.
+// the joystick axes held, debug keys pressed, and waits for the screen on top.
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/input/Input.h"
 #include "engine/scene/Object.h"
-#include "engine/ui/Button.h"
 #include "game/screens/GameScene.h"
+#include "game/screens/PresentationScreen.h"
 #include "game/ui/SimpleNavigation.h"
 #include "support/EngineTest.h"
 
@@ -24,14 +24,21 @@ protected:
     void startProgram() {
         scene.reset();
         eng::Engine::reset();
-        eng::Log::addSink(log);
         eng::Paths::setPersistentDataPath(dir.string());
         eng::Paths::setDataPath(SPY_DATA_DIR);
         scene = game::GameScene::Load();
         ASSERT_NE(scene, nullptr);
     }
+    // Frames; the player taps away each info card (goal hints, the medicine) once it is up.
     void step(int n = 1) {
-        for (int i = 0; i < n; ++i) scene->Step(kFrame);
+        for (int i = 0; i < n; ++i) {
+            scene->Step(kFrame);
+            auto* card = topAs<game::PresentationInGameScreen>();
+            if (card && card != closedCard.get() && !card->IsAppearing()) {
+                closedCard = eng::Handle<game::PresentationInGameScreen>(*card);
+                card->OnCloseButton();
+            }
+        }
     }
     // Steps until done() holds, at most `seconds` of game time; false when it never did.
     bool stepUntil(const std::function<bool()>& done, float seconds) {
@@ -50,13 +57,11 @@ protected:
     bool waitForTop(float seconds = 5) {
         return stepUntil([this] { return topAs<T>() != nullptr; }, seconds);
     }
-    // Presses the first shown, interactable button of that object name under the top screen.
-    bool pressButton(const std::string& name) {
-        auto* screen = dynamic_cast<eng::Component*>(top());
-        if (!screen) return false;
-        for (eng::Button* b : screen->object().getComponentsInChildren<eng::Button>(false))
-            if (b->object().name() == name && b->press()) return true;
-        return false;
+    void pressKey(eng::KeyCode key) {
+        eng::Input::instance().pressKey(key);
+        step();
+        eng::Input::instance().releaseKey(key);
+        step();
     }
     void holdAxes(float horizontal, float vertical) {
         eng::Input::instance().setAxis("Horizontal", horizontal);
@@ -65,6 +70,7 @@ protected:
 
     static constexpr float kFrame = 1.0f / 60.0f;
     std::unique_ptr<game::GameScene> scene;
+    eng::Handle<game::PresentationInGameScreen> closedCard;
 };
 
 } // namespace roadtest
