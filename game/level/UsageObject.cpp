@@ -7,6 +7,7 @@
 #include "game/level/GoalCarrier.h"
 #include "game/units/IGoalView.h"
 #include "game/units/ISpyField.h"
+#include "game/units/IUnitViews.h"
 #include "game/units/Unit.h"
 
 namespace game {
@@ -41,7 +42,17 @@ bool UsageObject::Proccess::CheckIsDone() {
 
 void UsageObject::awake() {
     if (auto* f = object().getComponentInParent<ISpyField>()) field = eng::Handle<ISpyField>(*f);
-    if (auto* carrier = GoalCarrier::Of(object())) envirement = eng::Handle<eng::Object>(carrier);
+    eng::Object* carrier = GoalCarrier::Of(object());
+    if (!carrier) return;
+    envirement = eng::Handle<eng::Object>(carrier);
+    if (auto* v = carrier->getComponentInChildren<IUsageView>(true)) {
+        view = v->handle();
+        v->AppendUsage(*this);
+    }
+}
+
+void UsageObject::RefreshView() {
+    if (IUsageView* v = view.get()) v->Refresh();
 }
 
 IGoalView* UsageObject::CarriedGoal() const {

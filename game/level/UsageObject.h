@@ -20,6 +20,7 @@ namespace game {
 
 class ISpyField;
 class IGoalView;
+class IUsageView;
 class Unit;
 
 class UsageObject : public IUsageObject {
@@ -59,6 +60,7 @@ public:
     eng::Handle<Unit> currentUser;
     eng::Handle<eng::Object> envirement;
     eng::Handle<ISpyField> field;
+    eng::Handle<IUsageView> view;  // the carrier's usage indicator, when it has one
     eng::Event<Proccess&> OnProccessDoneCallback;
 
     // Share of the detection speed the cover takes away.
@@ -66,7 +68,7 @@ public:
     virtual void OnStartUsage(Unit& subject, Proccess& process);
     // Reported once by the user's world view when the process is done.
     void OnProccessDone(Proccess& process);
-    void RefreshView() {}
+    void RefreshView();
 
     eng::Transform* usagePoint() const override { return usagePoint_.get(); }
     glm::vec3 ExitPoint() const override;

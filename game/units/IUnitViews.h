@@ -6,6 +6,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 
 namespace game {
 
@@ -37,9 +38,17 @@ public:
     virtual void SetAlpha(float alpha) = 0;
 };
 
-class IUsageView : public eng::Component {
+// The indicator of a carrier's usable spots. A plain interface, so that the view can keep its own
+// view base; the spots and the player's state keep it by the handle it gives.
+class IUsageView {
 public:
+    virtual ~IUsageView() = default;
     virtual eng::Transform* uiTransform() const = 0;
+    // Adds a spot of the carrier; shown from the next refresh.
+    virtual void AppendUsage(IUsageObject& usage) = 0;
+    virtual void ClearUsages() = 0;
+    virtual void Refresh() = 0;
+    virtual eng::Handle<IUsageView> handle() = 0;
 };
 
 } // namespace game

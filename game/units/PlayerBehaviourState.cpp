@@ -58,7 +58,7 @@ void PlayerBehaviourState::OnEquipChange(const ParamsPtr& param) {
 void PlayerBehaviourState::OnResume(Unit& unit, bool opening) {
     BaseBehaviourState::OnResume(unit, opening);
     levelInteractiveViews.clear();
-    for (IUsageView* v : eng::findObjectsOfType<IUsageView>(true)) levelInteractiveViews.emplace_back(*v);
+    for (IUsageView* v : eng::findObjectsOfType<IUsageView>(true)) levelInteractiveViews.push_back(v->handle());
     _velocity = glm::vec3(0.0f);
     ReadInput();
 }
