@@ -22,14 +22,13 @@
 #include "game/mission/GameSaves.h"
 #include "game/screens/GameScreen.h"
 #include "game/screens/ScreensDefaults.h"
-#include "game/ui/UIDefaults.h"
 #include "game/units/Unit.h"
 #include "game/units/UnitsData.h"
 
 namespace {
 
 constexpr int kGuards = 16;
-constexpr int kGoals = 10;
+constexpr size_t kGoals = 10;
 
 struct Floor {
     std::shared_ptr<game::GameLootModule> loot;
@@ -47,7 +46,6 @@ const char* Build(Floor& f) {
     eng::Paths::setDataPath(SPY_DATA_DIR);
     eng::Paths::setPersistentDataPath("/tmp/spy-bench-game-screen");
     eng::Random::instance().initState(1);
-    game::UIDefaults::Load();
     game::ScreensDefaults::Load();
     f.loot = game::GameLootModule::Load("loot/GameLootModule.json");
     game::SimpleNavigation* nav = nullptr;
@@ -69,9 +67,6 @@ const char* Build(Floor& f) {
     field.contractsConfig = f.contracts;
     field.areasConfig = areas;
     field.goalMarkers = &f.markers;
-    // Every enemy set of the field spawns the guards asked for, one of them the boss.
-    for (auto& [key, sets] : field.enemySets)
-        for (size_t i = 0; i < sets.size(); ++i) sets[i]->count = i == 0 ? kGuards - 1 : (i == 1 ? 1 : 0);
 
     eng::Object* screenTemplate = assets.findTemplate("UIGameScreen");
     if (!screenTemplate) return "no in-game screen template";
@@ -84,20 +79,31 @@ const char* Build(Floor& f) {
     f.screen = nav->Push<game::GameScreen>(context);
     if (!f.screen || !field.playerUnit) return "the floor was not built";
 
-    // Open goals on the guards, each with its arrow.
+    // The same floor again with more guards in its first spawn set, until it holds 16 (the
+    // floor's size scales the counts); the boss and any other set stay off.
     std::vector<game::Unit*> guards;
-    for (game::Unit& u : field.units())
-        if (u.isEnemy()) guards.push_back(&u);
+    for (int32_t count = 1; count <= 4 * kGuards; ++count) {
+        for (auto& [key, sets] : field.enemySets)
+            for (size_t i = 0; i < sets.size(); ++i) sets[i]->count = i == 0 ? count : 0;
+        field.Rebuild(false);
+        guards.clear();
+        for (game::Unit& u : field.units())
+            if (u.isEnemy()) guards.push_back(&u);
+        if (static_cast<int>(guards.size()) >= kGuards) break;
+    }
+    eng::Loop::instance().step(1.0f / 60.0f);  // the floors built on the way go at the frame's end
     f.guards = static_cast<int>(guards.size());
     const game::LevelFloorGoal* floorGoal = nullptr;
     for (auto* m : f.markers.MarkersUnder(field.object()))
         if (m->Goal().floorGoal) floorGoal = m->Goal().floorGoal;
-    for (int i = 0; i < kGoals && !guards.empty(); ++i) {
+    // The floor's own open goals and more on the guards, 10 in all.
+    f.screen->RefreshDrop();
+    for (size_t i = 0; f.screen->goalsPanel.Views().size() < kGoals && i < guards.size(); ++i) {
         auto goal = std::make_shared<game::GoalItem>();
         goal->floorGoal = floorGoal;
-        f.markers.PushGoal(*guards[static_cast<size_t>(i) % guards.size()], goal);
+        f.markers.PushGoal(*guards[i], goal);
+        f.screen->RefreshDrop();
     }
-    f.screen->RefreshDrop();
     f.arrows = f.screen->goalsPanel.Views().size();
     return nullptr;
 }

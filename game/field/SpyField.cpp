@@ -29,7 +29,10 @@ constexpr float kBossCaseChance = 0.5f;
 constexpr float kBasicLootIconScale = 0.85f;
 } // namespace
 
-void SpyField::awake() { units_ = std::make_unique<UnitsList>(eng::Handle<ISpyField>(*this)); }
+void SpyField::awake() {
+    units_ = std::make_unique<UnitsList>(eng::Handle<ISpyField>(*this));
+    drops_ = std::make_unique<DropsList>(eng::Handle<SpyField>(*this));
+}
 
 bool SpyField::Contains(const std::vector<std::string>& keys, const std::string& key) {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
@@ -46,6 +49,7 @@ bool SpyField::StartGame(eng::Handle<IGameScreenField> screen) {
 void SpyField::ClearFloor() {
     ++buildNumber;
     units_->Clear(true);
+    drops_->Clear(true);
     playerUnit = {};
     for (IGameFieldClearable* clearable : object().getComponentsInChildren<IGameFieldClearable>(true)) clearable->Clear();
     if (auto* cinematic = CinematicController::Instance()) cinematic->End();

@@ -13,6 +13,7 @@
 #include "engine/tasks/Task.h"
 #include "engine/scene/Handle.h"
 #include "game/core/UpdateTimeout.h"
+#include "game/field/DropViewBase.h"
 #include "game/field/IGameScreenField.h"
 #include "game/field/IGoalMarker.h"
 #include "game/level/GenerateOptions.h"
@@ -36,6 +37,7 @@ class Unit;
 class SpyField : public ILevelField {
 public:
     using UnitSet = game::UnitSet;
+    using DropsList = SubentityList<SpyField, DropViewBase, DropData>;
 
     // ---- designer-set ----
     std::shared_ptr<UnitSet> playerSetup;
@@ -108,6 +110,21 @@ public:
     eng::Handle<AlarmTrigger> alarmTriggerPrefab;
     eng::Handle<DecalShotEffect> decalPrefab_;
     eng::Handle<DetectIndicator> detectPrefab;
+    // The pickup, hit text and hit flash templates; without one that object is not shown (a
+    // pickup's drop is then handed over at once).
+    eng::Handle<DropViewBase> dropPrefab;
+    eng::Handle<eng::Object> hitInfoPrefab, hitEffectPrefab;
+
+    // The floor's pickups; cleared with the floor.
+    DropsList& drops() { return *drops_; }
+    DropViewBase* CreateDrop(std::shared_ptr<DropData> drop, glm::vec3 position);
+    IDropView* CreateDrop(const std::shared_ptr<DropItem>& drop, std::function<void()> collectAction,
+                          glm::vec3 position) override;
+    std::shared_ptr<DropItem> NewMoneyDrop() override;
+    // A goal's own icon, else its floor goal's.
+    static std::string MainIcon(const GoalItem& goal);
+    // A hit flash (for a damage that is not 0) and the floating text.
+    void ShowHitInfo(const HitInfo& hit, glm::vec3 position, float size) override;
 
     void awake() override;
     void update() override;
@@ -117,7 +134,10 @@ private:
     // The build is still the floor the work was started on.
     bool IsCurrentBuild(int32_t build) const { return build == buildNumber && object().activeSelf(); }
     void CloseSecretGoal(const IGoalMarker& collected);
-    void GiveGoalLoot(Unit& player, GoalItem& goal, const std::function<void()>& onArrive);
+    // The goal's drop (or, with only an action, its icon) flies to the player; a fake shows
+    // "Nothing". The required item is used up unless the floor goal keeps it.
+    void GiveGoalLoot(Unit& player, IGoalMarker& marker, const std::function<void()>& onArrive, bool hardCollect);
+
 
     void ClearFloor();
     // Key B: the screens over the running in-game screen go.
@@ -131,6 +151,7 @@ private:
     static bool Contains(const std::vector<std::string>& keys, const std::string& key);
 
     std::unique_ptr<UnitsList> units_;
+    std::unique_ptr<DropsList> drops_;
     std::shared_ptr<GenerateOptions> options_;
 };
 

@@ -1,6 +1,7 @@
 #include "game/field/SpyFieldData.h"
 
 #include "engine/data/Assets.h"
+#include "engine/core/Log.h"
 #include "engine/data/DataError.h"
 #include "game/field/SpyField.h"
 
@@ -31,6 +32,19 @@ std::shared_ptr<UnitSet> unitSetOf(const SpyFieldData::UnitSetRecord& r, const U
             linked(units.persons, r.persons[i], file, field + ".persons[" + std::to_string(i) + "]", "person"));
     return set;
 }
+// A loaded template carrying a T, none (with a warning) when it is not loaded.
+template <class T>
+eng::Object* viewTemplate(const std::string& name, const std::string& file, const std::string& field,
+                          const std::string& without) {
+    if (name.empty()) return nullptr;
+    eng::Object* t = eng::Assets::instance().findTemplate(name);
+    if (!t) {
+        eng::Log::warning(file + ": " + kRecord + "." + field + " '" + name + "' is not loaded: " + without);
+        return nullptr;
+    }
+    if (!t->getComponent<T>()) throw eng::DataError(file, kRecord, field, "template '" + name + "' is not of the field's kind");
+    return t;
+}
 } // namespace
 
 void SpyFieldData::Apply(SpyField& field, const std::string& relativePath, const UnitsData& units,
@@ -53,6 +67,10 @@ void SpyFieldData::Apply(SpyField& field, const std::string& relativePath, const
     for (size_t i = 0; i < data.nonCollectedDrops.size(); ++i)
         field.nonCollectedDrops.push_back(linked(drops, data.nonCollectedDrops[i], f,
                                                  "nonCollectedDrops[" + std::to_string(i) + "]", "drop kind"));
+    if (eng::Object* t = viewTemplate<DropViewBase>(data.dropPrefab, f, "dropPrefab", "pickups are handed over at once"))
+        field.dropPrefab = eng::Handle<DropViewBase>(*t->getComponent<DropViewBase>());
+    field.hitInfoPrefab = viewTemplate<IHitInfoView>(data.hitInfoPrefab, f, "hitInfoPrefab", "no hit texts");
+    field.hitEffectPrefab = viewTemplate<IHitEffect>(data.hitEffectPrefab, f, "hitEffectPrefab", "no hit flashes");
     field.obstacleMask = static_cast<eng::LayerMask>(data.obstacleMask);
     field.playerSetup = unitSetOf(data.playerSetup, units, f, "playerSetup");
     field.playerStats = linked(units.stats, data.playerStats, f, "playerStats", "stats record");

@@ -42,6 +42,8 @@ struct SpyFieldData {
     std::string envIcoExp, envIcoHeal, envIcoMoney;
     std::string dropCrystal, dropCase, dropMoney, dropMedicine;
     std::vector<std::string> nonCollectedDrops;
+    // Template names of the pickup, the hit text and the hit flash.
+    std::string dropPrefab, hitInfoPrefab, hitEffectPrefab;
     int32_t obstacleMask = 0;
     UnitSetRecord playerSetup;
     std::string playerStats;
@@ -62,6 +64,9 @@ struct SpyFieldData {
         v("dropMoney", dropMoney);
         v("dropMedicine", dropMedicine);
         v("nonCollectedDrops", nonCollectedDrops);
+        v("dropPrefab", dropPrefab);
+        v("hitInfoPrefab", hitInfoPrefab);
+        v("hitEffectPrefab", hitEffectPrefab);
         v("obstacleMask", obstacleMask);
         v("playerSetup", playerSetup);
         v("playerStats", playerStats);
@@ -69,7 +74,8 @@ struct SpyFieldData {
     }
 
     // Reads the file and sets the field's designer values from it, linking persons, stats and drop
-    // kinds to the loaded unit data and drop kinds.
+    // kinds to the loaded unit data and drop kinds. A view template not loaded yet is left out with a
+    // warning; one of the wrong kind throws.
     static void Apply(SpyField& field, const std::string& relativePath, const UnitsData& units,
                       const std::map<std::string, std::shared_ptr<DropItemConfig>>& drops);
 };

@@ -12,6 +12,7 @@
 #include "game/level/DetectIndicator.h"
 #include "game/level/LevelGenerator.h"
 #include "game/units/DecalShotEffect.h"
+#include "game/units/IUnitViews.h"
 #include "game/units/StatsMediator.h"
 #include "game/ui/SimpleNavigation.h"
 #include "game/units/Unit.h"
@@ -27,6 +28,11 @@ constexpr int kClearingKillCamMs = 3000;
 constexpr int kClearingGatherMs = 300;
 constexpr int kClearingStepMs = 100;
 constexpr int kClearingEndMs = 500;
+constexpr float kNothingTextSize = 1.13f;
+constexpr float kGoalDropScaling = 1.25f;
+constexpr float kGoalCollectRadius = 5.0f;
+constexpr float kHardCollectRadius = 999.0f;
+constexpr float kGoalDropDistance = 3.0f;
 } // namespace
 
 void SpyField::OnGoalCollected(IGoalView& view, bool isClearingCollectng) {
@@ -51,22 +57,45 @@ void SpyField::OnGoalCollected(IGoalView& view, bool isClearingCollectng) {
             };
         }
     }
-    if (player) GiveGoalLoot(*player, marker->Goal(), action);
+    if (player) GiveGoalLoot(*player, *marker, action, isClearingCollectng);
     if (marker->Goal().isSecret) CloseSecretGoal(*marker);
     if (IGameScreenField* screen = game.get()) screen->OnGoalCollected(marker, false);
 }
 
-void SpyField::GiveGoalLoot(Unit& player, GoalItem& goal, const std::function<void()>& onArrive) {
+void SpyField::GiveGoalLoot(Unit& player, IGoalMarker& marker, const std::function<void()>& onArrive,
+                            bool hardCollect) {
+    GoalItem& goal = marker.Goal();
     if (goal.isFake) {
-        ShowHitInfo(HitInfo(std::string("<color=white>Nothing</color>"), false, false), player.transform().position(), 1);
+        ShowHitInfo(HitInfo(std::string("<color=white>Nothing</color>"), false, false), marker.MarkerPosition(),
+                    kNothingTextSize);
         return;
     }
-    if (goal.dropItem && goal.dropItem->config) player.AppendDrop(goal.dropItem);
+    const bool withDrop = goal.dropItem && goal.dropItem->config;
+    if (withDrop || onArrive) {
+        auto drop = std::make_shared<DropData>(eng::Handle<SpyField>(*this), withDrop ? goal.dropItem : nullptr, onArrive);
+        if (!withDrop) drop->spriteCustom = MainIcon(goal);
+        drop->scaling = kGoalDropScaling;
+        drop->startCollectRadius = hardCollect ? kHardCollectRadius : kGoalCollectRadius;
+        if (DropViewBase* view = CreateDrop(drop, marker.MarkerPosition())) {
+            view->DropAnim(glm::vec3(0.0f), kGoalDropDistance);
+        } else {
+            // No pickups on this field: the reward is handed over at once.
+            if (withDrop) player.AppendDrop(goal.dropItem);
+            if (onArrive) onArrive();
+        }
+    }
     const bool keep = goal.floorGoal && goal.floorGoal->notRemoveItems;
-    if (goal.requiredItem && goal.requiredItem->config && !keep)
-        for (auto& entry : player.loot)
-            if (entry.first == goal.requiredItem->config) entry.second = std::max(0, entry.second - goal.requiredItem->count);
-    if (onArrive) onArrive();
+    if (goal.requiredItem && goal.requiredItem->config && !keep) {
+        auto it = std::find_if(player.loot.begin(), player.loot.end(),
+                               [&](const auto& e) { return e.first == goal.requiredItem->config; });
+        if (it != player.loot.end() && --it->second <= 0) player.loot.erase(it);
+    }
+    if (player.ui) player.ui->RefreshLoot(nullptr, false);
+}
+
+std::string SpyField::MainIcon(const GoalItem& goal) {
+    if (!goal.icon.empty() || !goal.floorGoal) return goal.icon;
+    return goal.floorGoal->PresentIcon();
 }
 
 void SpyField::CloseSecretGoal(const IGoalMarker& collected) {
@@ -111,26 +140,32 @@ eng::Task<void> SpyField::ClearingSequence(int32_t build) {
     if (!player) co_return;
     self->ShowHitInfo(HitInfo(std::string("<color=white>Clear floor!</color>"), false, false),
                       player->transform().position() + glm::vec3(0, 0, 2), 2);
-    std::vector<eng::Handle<eng::Component>> items;
-    if (self->goalMarkers) {
-        const glm::vec3 at = player->transform().position();
-        // Equal distances keep the markers' order: the index breaks ties.
-        std::vector<std::tuple<float, size_t, IGoalMarker*>> byDistance;
+    // Markers now, pickups as they lie once the wait is over; all by distance from where the player
+    // stood, equal distances in gathering order.
+    const glm::vec3 at = player->transform().position();
+    std::vector<std::tuple<float, size_t, eng::Handle<eng::Component>>> items;
+    const auto gather = [&](eng::Component& item, glm::vec3 position) {
+        const glm::vec3 d = position - at;
+        items.emplace_back(glm::dot(d, d), items.size(), eng::Handle<eng::Component>(item));
+    };
+    if (self->goalMarkers)
         for (IGoalMarker* m : self->goalMarkers->MarkersUnder(self->object())) {
             const GoalItem& g = m->Goal();
             if (!g.isBasicLoot || g.isPassed || g.isSecret) continue;
-            const glm::vec3 d = m->MarkerPosition() - at;
-            byDistance.emplace_back(glm::dot(d, d), byDistance.size(), m);
+            if (auto* c = dynamic_cast<eng::Component*>(m)) gather(*c, m->MarkerPosition());
         }
-        std::sort(byDistance.begin(), byDistance.end());
-        for (const auto& [distance, index, m] : byDistance)
-            if (auto* c = dynamic_cast<eng::Component*>(m)) items.emplace_back(*c);
-    }
     co_await eng::delayMs(kClearingGatherMs);
+    if (!self || !self->IsCurrentBuild(build)) co_return;
+    for (DropViewBase& drop : self->drops()) gather(drop, drop.transform().position());
+    std::sort(items.begin(), items.end(), [](const auto& a, const auto& b) {
+        return std::tie(std::get<0>(a), std::get<1>(a)) < std::tie(std::get<0>(b), std::get<1>(b));
+    });
     for (const auto& item : items) {
         co_await eng::delayMs(kClearingStepMs);
         if (!self || !self->IsCurrentBuild(build) || !self->playerUnit) co_return;
-        if (auto* marker = dynamic_cast<IGoalMarker*>(item.get())) self->OnGoalCollected(*marker, true);
+        eng::Component* c = std::get<2>(item).get();
+        if (auto* marker = dynamic_cast<IGoalMarker*>(c)) self->OnGoalCollected(*marker, true);
+        else if (auto* drop = dynamic_cast<DropViewBase*>(c)) drop->OnUnitCollect(*self->playerUnit);
     }
     co_await eng::delayMs(kClearingEndMs);
     if (!self || !self->IsCurrentBuild(build)) co_return;

@@ -17,6 +17,7 @@
 #include "game/core/SimpleDisposable.h"
 #include "game/field/IGameScreenField.h"
 #include "game/mission/GameContext.h"
+#include "game/screens/ContractView.h"
 #include "game/ui/BasicScreen.h"
 #include "game/ui/SimpleItemView.h"
 
@@ -39,7 +40,7 @@ public:
     static eng::Handle<GameScreen> active;
 
     SimpleList dropItems;
-    SimpleList progressList;
+    ContractView::ProgressList progressList;
     SimpleList goalsPanel;
     eng::Handle<eng::CanvasGroup> ui;
     eng::Handle<eng::Camera> uiCamera;

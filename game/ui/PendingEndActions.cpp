@@ -40,6 +40,15 @@ bool PendingEndActions::Run(Id id) {
     return false;
 }
 
+bool PendingEndActions::Cancel(Id id) {
+    for (auto it = actions_.begin(); it != actions_.end(); ++it) {
+        if (it->id != id) continue;
+        actions_.erase(it);
+        return true;
+    }
+    return false;
+}
+
 bool PendingEndActions::IsPending(Id id) const {
     for (const Entry& e : actions_)
         if (e.id == id) return true;

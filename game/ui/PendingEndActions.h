@@ -24,6 +24,9 @@ public:
     Id Add(std::function<void()> action);
     // Runs the action now if it is still pending; true when it ran.
     bool Run(Id id);
+    // Drops the action without running it (its work was handed to another keeper); true when it
+    // was pending.
+    bool Cancel(Id id);
     // Runs every pending action, oldest first.
     void RunAll();
     bool IsPending(Id id) const;

@@ -14,6 +14,10 @@ struct HitInfo {
     HitInfo(float damage_, bool critical, bool player) : damage(damage_), isCritical(critical), isPlayer(player) {}
     HitInfo(std::string text_, bool critical, bool player)
         : text(std::move(text_)), isCritical(critical), isPlayer(player) {}
+
+    // What the view shows: "-{0:n0}" of the damage, or the text; red for the player's own hits.
+    std::string textValue() const;
+    static std::string ColorizePlayer(const std::string& text);
 };
 
 } // namespace game

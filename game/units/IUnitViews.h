@@ -1,6 +1,8 @@
 #pragma once
-// The world-space views that units drive: the panel over a unit, a thrown pickup, the player's aim
-// cross and a usage spot's marker. The screens folder implements them as components.
+// The world-space views that units and the field drive: the panel over a unit, a thrown pickup, a
+// floating hit text, a hit flash, the player's aim cross and a usage spot's marker. The screens
+// folder implements them. The pickup, hit text and hit flash are plain interfaces, so that their
+// views keep their own component bases.
 #include <memory>
 
 #include <glm/vec3.hpp>
@@ -11,6 +13,7 @@
 namespace game {
 
 class DropItem;
+struct HitInfo;
 class IUsageObject;
 class Unit;
 
@@ -24,14 +27,30 @@ public:
     virtual void RefreshLoot(const DropItem* drop, bool hard) = 0;
 };
 
-class IDropView : public eng::Component {
+class IDropView {
 public:
-    virtual void DropAnim(glm::vec3 dir, float force) = 0;
+    virtual ~IDropView() = default;
+    // Throws the pickup dist / 2 along dir, scattered within dist; fire-and-forget.
+    virtual void DropAnim(glm::vec3 dir, float dist) = 0;
+};
+
+class IHitInfoView {
+public:
+    virtual ~IHitInfoView() = default;
+    // Floats the text up from above point, then removes itself.
+    virtual void Show(const HitInfo& hit, glm::vec3 point, float size) = 0;
+};
+
+class IHitEffect {
+public:
+    virtual ~IHitEffect() = default;
+    // Flashes above point, then removes itself.
+    virtual void Show(glm::vec3 point, float size) = 0;
 };
 
 class IPlayerCrossView : public eng::Component {
 public:
-    enum class CrossState { Preparing = 0, Shoting = 1 };
+    enum class CrossState { Idle = 0, Preparing = 1, Shoting = 2 };
     virtual void ShowState(CrossState state, float time) = 0;
     // Canvas alpha of the cross.
     virtual float Alpha() const = 0;

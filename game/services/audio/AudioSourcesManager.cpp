@@ -10,14 +10,24 @@
 #include "game/services/audio/AudioHitCustom.h"
 #include "game/services/audio/KeyLookup.h"
 #include "game/services/haptics/HapticFeedback.h"
+#include "game/ui/IScreenSounds.h"
 
 namespace game {
 
 namespace {
 
+// The screens' sounds played through the manager, by key in the game's sound list.
+class ScreenSounds final : public IScreenSounds {
+public:
+    void PlayOnce(const std::string& soundKey) override { AudioSourcesManager::PlayByKey(AudioSourcesManager::Sounds(), soundKey); }
+};
+
 struct AudioSourcesState : eng::Subsystem {
     AudioLayer layer{"default"};
     std::unordered_map<uint64_t, AudioSourcesManager::Streak> streaks;
+    std::vector<AudioHitInfo> sounds;
+    // Registered weakly: it stops serving when the engine drops this state.
+    std::shared_ptr<ScreenSounds> screenSounds;
 };
 
 AudioSourcesState& State() { return eng::Engine::get<AudioSourcesState>(); }
@@ -58,6 +68,15 @@ const AudioHitInfo* AudioSourcesManager::GetByKey(const std::vector<AudioHitInfo
     if (!found) eng::Log::warning("Can't found Sound by key: \"" + std::string(key) + "\"!");
     return found;
 }
+
+void AudioSourcesManager::UseSounds(std::vector<AudioHitInfo> sounds) {
+    AudioSourcesState& state = State();
+    state.sounds = std::move(sounds);
+    if (!state.screenSounds) state.screenSounds = std::make_shared<ScreenSounds>();
+    IScreenSounds::Register(state.screenSounds);
+}
+
+const std::vector<AudioHitInfo>& AudioSourcesManager::Sounds() { return State().sounds; }
 
 AudioDisposable AudioSourcesManager::PlayAutoPitched(const IAudioHit* hit) {
     if (const auto* info = dynamic_cast<const AudioHitInfo*>(hit)) hit = &info->Hit();

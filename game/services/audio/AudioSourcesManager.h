@@ -1,7 +1,8 @@
 #pragma once
 // The one entry point for playing sounds: plays on the default layer, fires the sound's haptic,
 // looks sounds up by key and runs pitch streaks. Its layer and streaks belong to the engine's
-// lifetime (a fresh engine starts with none).
+// lifetime (a fresh engine starts with none). Once given the game's sounds it also serves the
+// screens, which name their sounds by key.
 #include <cstdint>
 #include <string_view>
 #include <unordered_map>
@@ -32,6 +33,10 @@ public:
     // Plays a copy of the sound after timeout seconds of real time; the caller may go meanwhile.
     static void PlayWithDelay(AudioHitInfo hit, float timeout, bool loop = false);
     static AudioDisposable PlayByKey(const std::vector<AudioHitInfo>& list, std::string_view key, bool loop = false);
+    // The game's sounds by key, which screens play by name; from now on it is the screens' sound
+    // service, until the engine goes.
+    static void UseSounds(std::vector<AudioHitInfo> sounds);
+    static const std::vector<AudioHitInfo>& Sounds();
     // An empty key gives the first sound; a key no sound has logs a warning and gives none.
     static const AudioHitInfo* GetByKey(const std::vector<AudioHitInfo>& list, std::string_view key);
     static AudioDisposable PlayAutoPitched(const IAudioHit* hit);

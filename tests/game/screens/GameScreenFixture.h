@@ -116,6 +116,11 @@ protected:
         return stack.empty() ? nullptr : dynamic_cast<T*>(stack.back());
     }
     game::Unit& player() { return *field->playerUnit.get(); }
+    // Until the entry lift has brought the player up onto the floor.
+    void arrive() {
+        for (int i = 0; i < 600 && player().transform().position().y < -0.5f; ++i) seconds(1.0f / 60);
+        ASSERT_GE(player().transform().position().y, -0.5f);
+    }
     void kill(game::Unit& unit) {
         unit.stats->health = 0;
         unit.OnDeath();

@@ -86,6 +86,7 @@ TEST_F(GameScreenFlowTest, ADeathWithoutMedicineLosesAndTheReplayBuildsTheSameFl
     auto run = context();
     GameScreen* screen = play(run);
     const int32_t seed = field->options()->seed;
+    arrive();
     kill(player());
     frames(1);
     auto* final = top<gametest::FinalDouble>();
@@ -99,6 +100,7 @@ TEST_F(GameScreenFlowTest, ADeathWithoutMedicineLosesAndTheReplayBuildsTheSameFl
     frames(1);
     EXPECT_EQ(field->options()->seed, seed);
     EXPECT_TRUE(player().stats->isAlive());
+    arrive();
     kill(player());  // a second loss gets its own final screen
     frames(1);
     ASSERT_NE(top<gametest::FinalDouble>(), nullptr);
@@ -125,6 +127,7 @@ TEST_P(GameScreenReviveTest, MedicineRevivesThePlayerWhenTheCardCloses) {
     auto run = context();
     run->collectedDrop.push_back(std::make_shared<DropItem>(drop("medicine"), GetParam().medicine));
     GameScreen* screen = play(run);
+    arrive();
     kill(player());
     seconds(1.4f);
     EXPECT_EQ(collected(*run, "medicine"), GetParam().medicine);
@@ -148,7 +151,8 @@ TEST_F(GameScreenFlowTest, ADeathOutsideTheBuildingLosesEvenWithMedicine) {
     auto run = context();
     run->collectedDrop.push_back(std::make_shared<DropItem>(drop("medicine"), 1));
     play(run);
-    player().transform().setPosition({0, -5, 0});
+    arrive();
+    player().transform().setPosition({0, -5, 0});  // fallen off the building
     kill(player());
     frames(1);
     ASSERT_NE(top<gametest::FinalDouble>(), nullptr);

@@ -4,6 +4,7 @@
 
 #include "engine/math/Vectors.h"
 #include "engine/ui/Screen.h"
+#include "game/level/CinematicController.h"
 #include "game/mission/GameSaves.h"
 #include "game/screens/GameArrows.h"
 #include "game/screens/GameScreenFixture.h"
@@ -207,6 +208,29 @@ TEST_F(GameScreenHudTest, TwoNewDropsAtOnceGiveOneCardAndTheSecondKindOneLater) 
     seconds(0.6f);
     ASSERT_NE(top<PresentationScreen>(), nullptr);
     EXPECT_EQ(top<PresentationScreen>()->Model()->objectData->GetKey(), "DropItem_case");
+}
+
+TEST_F(GameScreenHudTest, ADropCardEndsTheKillCamAndSlowsTimeWhileItIsUp) {
+    GameScreen* screen = play(context());
+    seconds(5);  // past the floor's hints
+    closeHints = false;
+    auto& cinematic = eng::createObject("KillCam").addComponent<CinematicController>();
+    cinematic.SetCinematicMode(true, false);
+    ASSERT_TRUE(cinematic.isActive());
+
+    screen->OnPlayerDropCollected(DropItem(drop("case"), 1));
+    EXPECT_FALSE(cinematic.isActive());
+    seconds(0.45f);
+    EXPECT_EQ(top<PresentationScreen>(), nullptr);
+    EXPECT_EQ(eng::Time::timeScale(), 1.0f);
+    seconds(1.2f);
+    auto* card = top<PresentationScreen>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_NEAR(eng::Time::timeScale(), 0.1f, 1e-4f);
+    card->OnCloseButton();
+    seconds(3);
+    EXPECT_EQ(top<GameScreen>(), screen);
+    EXPECT_NEAR(eng::Time::timeScale(), 1.0f, 1e-4f);
 }
 
 } // namespace

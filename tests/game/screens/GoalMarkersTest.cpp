@@ -3,6 +3,9 @@
 // and a floor goal's info card.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "../LevelFloorObjectsFixtures.h"
@@ -14,6 +17,7 @@
 #include "game/screens/LevelFloorGoalStatic.h"
 #include "game/screens/ScreensDefaults.h"
 #include "game/screens/UsageView.h"
+#include "game/units/PlayerBehaviourState.h"
 
 using namespace game;
 
@@ -250,6 +254,24 @@ TEST_F(GoalMarkersTest, TheUsageIndicatorShowsFreeSpotsAndTheKindOfGoal) {
     spot.SetSubjectUsing(&guard);
     safeView.ClearUsages();
     EXPECT_TRUE(safeView.availableState.Value()) << "no spots: free";
+}
+
+TEST_F(GoalMarkersTest, ThePlayersStateKeepsEveryIndicatorOfTheFloor) {
+    EnvironmentElement& closet = prop("Closet", {-4, 0, 0});
+    Elevator& lift = spawn<Elevator>("Elevator", {4, 0, 0});
+    Unit& player = unit(true, {0, 0, 4});
+    frames(2);
+    auto state = std::dynamic_pointer_cast<PlayerBehaviourState>(player.Bev());
+    ASSERT_NE(state, nullptr);
+    std::vector<IUsageView*> kept;
+    for (const auto& h : state->levelInteractiveViews) kept.push_back(h.get());
+    for (IGoalsTargetObject* c : std::initializer_list<IGoalsTargetObject*>{&closet, &lift}) {
+        SCOPED_TRACE(c->GetTargetKey());
+        IUsageView* view = &usageOf(*c);
+        EXPECT_NE(std::find(kept.begin(), kept.end(), view), kept.end());
+        ASSERT_NE(view->uiTransform(), nullptr);
+        EXPECT_EQ(view->uiTransform()->localScale(), glm::vec3(1)) << "shown while no battle runs";
+    }
 }
 
 TEST_F(GoalMarkersTest, AUsageIndicatorWithoutACarrierTurnsItselfOff) {

@@ -8,6 +8,7 @@
 #include "game/loot/DropItem.h"
 #include "game/loot/LootSaves.h"
 #include "LobbyFixture.h"
+#include "game/ui/IScreenSounds.h"
 
 using namespace game;
 using namespace lobbytest;
@@ -50,6 +51,20 @@ TEST_F(LobbyScreenTest, AnEmptyListDrawsAContractThatTheStartButtonHandsToThePre
     ASSERT_NE(pregame, nullptr);  // by its name, not the first screen of its model type
     EXPECT_EQ(pregame->Model()->contract, drawn);
     EXPECT_EQ(nav->NavigationStack().size(), 1u);
+}
+
+TEST_F(LobbyScreenTest, WithNoContractToDrawTheCardStaysHiddenAndTheScreenUnlocked) {
+    manager->contractsConfig.reset();
+    LobbyScreen& lobby = openLobby();
+    seconds(2.0f);
+    EXPECT_FALSE(lobby.hasContract.Value());
+    EXPECT_EQ(card(lobby).Model(), nullptr);
+    EXPECT_TRUE(log->contains("No contract configuration"));
+    EXPECT_EQ(lobby.LockingLevel(), 0);
+    lobby.OnStartButton();  // a start without a contract hands none on
+    seconds(1.0f);
+    ASSERT_NE(top<PreGameCard>(), nullptr);
+    EXPECT_EQ(top<PreGameCard>()->Model()->contract, nullptr);
 }
 
 TEST_F(LobbyScreenTest, ASelectionPastTheEndIsResetAndNoRunPendingPaysNothing) {
@@ -127,6 +142,35 @@ TEST_F(LobbyScreenTest, TheWonFinalStagePaysReputationPerStarStagePayAndRewardTh
         EXPECT_NE((*saves().contracts)[0], held);
         EXPECT_EQ(card(lobby).Model()->data, (*saves().contracts)[0]);
         EXPECT_EQ(lobby.LockingLevel(), 0);
+        eng::spawn(nav->PopLast(false));
+        frames(2);
+    }
+}
+
+class SoundsDouble : public IScreenSounds {
+public:
+    std::vector<std::string> played;
+    void PlayOnce(const std::string& soundKey) override { played.push_back(soundKey); }
+};
+
+TEST_F(LobbyScreenTest, OnlyTheFinishedTutorialContractPlaysItsNarrationAfterTheRewards) {
+    auto sounds = std::make_shared<SoundsDouble>();
+    IScreenSounds::Register(sounds);
+    const struct {
+        int32_t index;
+        int32_t done;
+        std::vector<std::string> played;
+    } cases[] = {{0, 1, {}}, {0, 2, {"tutorial_contract"}}, {5, 2, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index * 10 + c.done);
+        sounds->played.clear();
+        auto held = contract(2, c.done, c.done - 1, 1);
+        held->index = c.index;
+        holdRun(held);
+        openLobby();
+        nextShow();
+        EXPECT_EQ(sounds->played, c.played);
+        seconds(3.0f);
         eng::spawn(nav->PopLast(false));
         frames(2);
     }

@@ -1,0 +1,53 @@
+#pragma once
+// The detail card of an inventory item on the pre-game screen: its stats and, for an item that can
+// be taken along, a button that equips or unequips it.
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "engine/scene/Handle.h"
+#include "game/screens/LootView.h"
+#include "game/screens/ObjectStatsView.h"
+#include "game/ui/UIStates.h"
+#include "game/ui/UIView.h"
+
+namespace game {
+
+class PreGameScreen;
+
+class PreGameItemDetail {
+public:
+    using EquipAction = std::function<void(PreGameItemDetail&, bool equip)>;
+
+    PreGameItemDetail(eng::Handle<PreGameScreen> screen, eng::Handle<LootView> lootView, EquipAction actionEquip)
+        : screen(std::move(screen)), lootView(std::move(lootView)), actionEquip(std::move(actionEquip)) {}
+
+    eng::Handle<PreGameScreen> screen;
+    eng::Handle<LootView> lootView;
+    // None when the item cannot be equipped.
+    EquipAction actionEquip;
+
+    // The item is not among the run's equipment (the same stack, not an equal one).
+    bool IsEquipAvailable() const;
+};
+
+class PreGameItemDetailView : public UIView<PreGameItemDetail> {
+public:
+    UIStatesBool hasEquipState;
+    UIStatesBool isUnequipState;
+    eng::Handle<ObjectStatsView> stats;
+
+    template <class V>
+    void describe(V& v) {
+        v("hasEquipState", hasEquipState);
+        v("isUnequipState", isUnequipState);
+        v("stats", stats);
+    }
+
+    void OnEquipButton();
+
+protected:
+    void Refresh() override;
+};
+
+} // namespace game
