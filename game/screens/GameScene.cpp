@@ -14,7 +14,11 @@
 #include "game/mission/AreasConfig.h"
 #include "game/mission/ContractsConfig.h"
 #include "game/screens/BasicLayer.h"
+#include "game/services/audio/AudioDefaults.h"
+#include "game/services/audio/AudioSourcesManager.h"
 #include "game/screens/GoalsTargetObjectStatic.h"
+#include "game/screens/NavigationLootScreens.h"
+#include "game/mission/IGameAreas.h"
 #include "game/screens/ScreensDefaults.h"
 #include "game/screens/ScreensRoad.h"
 #include "game/ui/SimpleNavigation.h"
@@ -25,6 +29,19 @@ namespace {
 constexpr const char* kNavigation = "UIGameNavigation";
 constexpr const char* kCamera = "GameCamera";
 constexpr const char* kJoystick = "UIJoystick";
+
+// The screens' view of the game manager's areas.
+class ManagerAreas : public IGameAreas {
+public:
+    explicit ManagerAreas(eng::Handle<GameManager> manager) : manager_(std::move(manager)) {}
+    std::shared_ptr<AreasConfig> Areas() const override {
+        GameManager* manager = manager_.get();
+        return manager ? manager->areasConfig : nullptr;
+    }
+
+private:
+    eng::Handle<GameManager> manager_;
+};
 
 eng::Object* TemplateOrLog(const char* name) {
     eng::Object* t = eng::Assets::instance().findTemplate(name);
@@ -41,6 +58,8 @@ std::unique_ptr<GameScene> GameScene::Load() {
     GameScene& s = *made;
     try {
         ScreensDefaults::Load();
+        AudioDefaults::Load();
+        AudioSourcesManager::UseSounds(AudioDefaults::LoadSounds());
         s.loot_ = GameLootModule::Load("loot/GameLootModule.json");
         LevelAssets::Load();
         s.units_ = UnitsData::Load();
@@ -52,6 +71,8 @@ std::unique_ptr<GameScene> GameScene::Load() {
     s.goalMarkers_ = std::make_unique<GoalsTargetObjectStatic>(GoalsTargetObjectStatic::FromDefaults());
     auto& scene = eng::Scene::instance();
     scene.load([&] {
+        for (const char* service : {AudioDefaults::kMusicTemplate, AudioDefaults::kHapticsTemplate})
+            if (eng::Object* t = TemplateOrLog(service)) eng::instantiate(*t);
         // The camera first: the scene-root layer hands it to the root canvas when it starts.
         if (eng::Object* camera = TemplateOrLog(kCamera)) eng::instantiate(*camera);
         auto& root = scene.createObject("Game");
@@ -73,6 +94,9 @@ std::unique_ptr<GameScene> GameScene::Load() {
             if (auto* nav = eng::instantiate(*navigation).getComponent<SimpleNavigation>())
                 s.navigation_ = eng::Handle<SimpleNavigation>(*nav);
     });
+    s.lootScreens_ = NavigationLootScreens::Attach(*s.loot_);
+    s.areas_ = std::make_shared<ManagerAreas>(s.manager_);
+    IGameAreas::Register(s.areas_);
     if (BasicLayer* layer = BasicLayer::Instance()) layer->screens = s.road_;
     else eng::Log::error("The screen stack made no scene-root layer");
     return made;

@@ -1,7 +1,8 @@
 #pragma once
 // The whole game scene from the default designer data: the application root with its modules, the
-// mission field with its goal markers, the screen stack with its scene-root layer and the real
-// screens' road, the joystick and the camera that follows the player. The program and the
+// mission field with its goal markers, the screen stack with its scene-root layer, the real
+// screens' road and the loot screens, the sounds, music and haptics, the joystick and the camera
+// that follows the player. The program and the
 // end-to-end tests step it the same way.
 #include <memory>
 
@@ -13,6 +14,8 @@ namespace game {
 class GameLootModule;
 class GameManager;
 class GoalsTargetObjectStatic;
+class IGameAreas;
+class NavigationLootScreens;
 class ScreensRoad;
 class SimpleNavigation;
 
@@ -35,6 +38,8 @@ private:
     UnitsData units_;
     std::shared_ptr<ScreensRoad> road_;
     std::unique_ptr<GoalsTargetObjectStatic> goalMarkers_;
+    std::shared_ptr<NavigationLootScreens> lootScreens_;
+    std::shared_ptr<IGameAreas> areas_;
     eng::Handle<GameManager> manager_;
     eng::Handle<SimpleNavigation> navigation_;
     bool configured_ = false;

@@ -12,7 +12,10 @@
 #include "game/mission/GameState.h"
 #include "game/screens/GameScreen.h"
 #include "game/screens/LiftGameScreen.h"
+#include "game/screens/FinalScreen.h"
 #include "game/screens/LobbyScreen.h"
+#include "game/screens/LootShowScreen.h"
+#include "game/screens/PreGameScreen.h"
 #include "game/units/PlayerBehaviourState.h"
 #include "game/units/Unit.h"
 #include "game/road/RoadFixture.h"
@@ -27,6 +30,7 @@ protected:
         game::GameManager* manager = scene->Manager();
         return manager ? manager->gameField.get() : nullptr;
     }
+    eng::Handle<game::LootShowScreen> lastShow;
     game::Unit* player() const { return field() ? field()->playerUnit.get() : nullptr; }
     // The player takes the joystick (the first mission's fly-over locks it for about 28 s).
     bool playerHasControl() const {
@@ -84,9 +88,10 @@ TEST_F(GameRoadTest, KeyBTakesTheScreensOffTheGameAndBuildsTheSameFloorAgain) {
     EXPECT_TRUE(log->contains("Floor 1 built"));
 }
 
-// One road through the screens: the tutorial's two floors walked with the axes and left, the lift
-// between them, the tutorial won.
-TEST_F(GameRoadTest, TheTutorialIsWalkedFloorByFloorToItsWin) {
+// The whole road through the screens: the tutorial's two floors walked with the axes and left, the
+// lift between them, the tutorial won on the final screen, its pay on the loot-show screens in the
+// lobby, the pre-game screen, and the second contract started.
+TEST_F(GameRoadTest, TheTutorialIsPlayedThroughToTheSecondContract) {
     startProgram();
     ASSERT_TRUE(waitForTop<game::GameScreen>(3));
     ASSERT_TRUE(stepUntil([&] { return player() != nullptr; }, 2));
@@ -109,4 +114,33 @@ TEST_F(GameRoadTest, TheTutorialIsWalkedFloorByFloorToItsWin) {
     auto* game = game::GameScreen::active.get();
     ASSERT_NE(game, nullptr);
     EXPECT_TRUE(game->isSuccessFinished);
+
+    ASSERT_TRUE(waitForTop<game::FinalScreen>(5));
+    ASSERT_TRUE(stepUntil([&] { return !topAs<game::FinalScreen>()->IsAppearing(); }, 2));
+    topAs<game::FinalScreen>()->OnBackLobbyButton();
+    ASSERT_TRUE(waitForTop<game::LobbyScreen>(5));
+    // The lobby settles the run (any pay on loot-show screens over it, each closed once it allows).
+    float quiet = 0;
+    ASSERT_TRUE(stepUntil([&] {
+        if (auto* show = topAs<game::LootShowScreen>()) {
+            quiet = 0;
+            if (show != lastShow.get() && show->CheckCloseIsAvailable()) {
+                lastShow = eng::Handle<game::LootShowScreen>(*show);
+                show->OnBackButton();
+            }
+            return false;
+        }
+        quiet += topAs<game::LobbyScreen>() ? kFrame : 0;
+        return !game::GameSaves::Data()->contractRunned && quiet > 2;
+    }, 60)) << "the lobby settles the run";
+
+    // The lobby's start leads to the pre-game screen, whose start begins the next contract.
+    topAs<game::LobbyScreen>()->OnStartButton();
+    ASSERT_TRUE(waitForTop<game::PreGameScreen>(5));
+    ASSERT_TRUE(stepUntil([&] { return !topAs<game::PreGameScreen>()->IsAppearing(); }, 2));
+    topAs<game::PreGameScreen>()->OnStartButton();
+    ASSERT_TRUE(waitForTop<game::GameScreen>(5));
+    ASSERT_TRUE(stepUntil([&] { return player() != nullptr; }, 2));
+    EXPECT_GT(field()->state->contract()->index, 0) << "a second contract runs";
+    EXPECT_TRUE(game::GameSaves::Data()->contractRunned);
 }

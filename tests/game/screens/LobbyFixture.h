@@ -72,7 +72,7 @@ protected:
         game::ILastGame::Register(lastGame);
         std::vector<eng::Object*> templates{&screenTemplate<LootShowCard>("LootShow", false, "").object(),
                                             &screenTemplate<OtherGameCard>("GameScreen", true, "").object(),
-                                            &screenTemplate<PreGameCard>("PreGameScreen", true, "").object(),
+                                            &screenTemplate<PreGameCard>(game::LobbyScreen::kPreGameTemplate, true, "").object(),
                                             &screenTemplate<game::PresentationScreen>("Card", false, "").object(),
                                             &lobbyTemplate(), &incomeTemplate()};
         eng::Scene::instance().load(
