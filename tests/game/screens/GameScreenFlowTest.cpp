@@ -27,6 +27,8 @@ protected:
 };
 
 TEST_F(GameScreenFlowTest, AFloorIsPlayedThroughTheLiftToTheWonFinalFloor) {
+    // A player who has seen the drops' cards before.
+    PresentationScreen::MarkAsPresent(std::vector<std::string>{"DropItem_documents", "DropItem_case", "DropItem_medicine"});
     auto run = context();
     auto knife = std::make_shared<LootItem>();
     knife->ItemKey = "knife";
