@@ -170,6 +170,28 @@ TEST_F(GameScreenFlowTest, ClosingTheScreenEndsTheMission) {
     EXPECT_EQ(field->playerUnit.get(), nullptr);
 }
 
+TEST_F(GameScreenFlowTest, TheNextFloorIsBuiltUnderTheCoverOnceTheLiftHasGone) {
+    play(context());
+    const float start = eng::Time::unscaledTime();
+    field->OnFloorComplete();
+    float coveredAt = -1, builtAt = -1, coverThen = 0;
+    while (builtAt < 0 && eng::Time::unscaledTime() - start < 3) {
+        frames(1);
+        const float t = eng::Time::unscaledTime() - start;
+        if (coveredAt < 0 && layer->_fader->object().activeSelf()) coveredAt = t;
+        if (field->options()->floor == 1) {
+            builtAt = t;
+            coverThen = layer->_fader->object().activeSelf() ? layer->_fader->alpha : 0;
+        }
+    }
+    // 100 ms to the lift, 500 ms on it, then the cover's 0.3 s fade before it closes.
+    EXPECT_NEAR(coveredAt, 0.6f, 0.05f);
+    EXPECT_GT(builtAt, 0.9f);
+    EXPECT_LT(builtAt, 1.5f);
+    EXPECT_GT(coverThen, 0.0f);  // the cover is still lifting
+    EXPECT_EQ(top<LiftGameScreen>(), nullptr);
+}
+
 TEST_F(GameScreenFlowTest, TheLiftIgnoresTheBackKeyAndANextPressWhenCovered) {
     GameScreen* screen = play(context());
     field->OnFloorComplete();
