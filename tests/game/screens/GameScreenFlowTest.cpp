@@ -161,6 +161,20 @@ TEST_F(GameScreenFlowTest, ADeathOutsideTheBuildingLosesEvenWithMedicine) {
     EXPECT_EQ(collected(*run, "medicine"), 1);
 }
 
+TEST_F(GameScreenFlowTest, AFloorWhoseOnlyOpenGoalIsTheExitLiftCountsAsDoneExceptTheLift) {
+    GameScreen* screen = play(context(4, 2, "computer"));
+    EXPECT_FALSE(screen->IsAllGoalsCompleted(true));
+    bool lift = false;
+    for (auto* m : markersUnderField()) {
+        const auto* goal = m->Goal().floorGoal;
+        if (goal && goal->target == TargetType::ElevatorOpen) lift = true;
+        else m->MarkPassed();
+    }
+    ASSERT_TRUE(lift);
+    EXPECT_TRUE(screen->IsAllGoalsCompleted(true));
+    EXPECT_FALSE(screen->IsAllGoalsCompleted(false));
+}
+
 TEST_F(GameScreenFlowTest, ClosingTheScreenEndsTheMission) {
     GameScreen* screen = play(context());
     eng::spawn(nav->Pop(eng::Handle<IUIScreen>(*screen), false));
