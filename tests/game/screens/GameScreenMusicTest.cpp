@@ -5,7 +5,9 @@
 #include "engine/audio/Audio.h"
 #include "game/fov/DetectableObject.h"
 #include "game/fov/MainFOVGenerator.h"
+#include "game/level/CinematicController.h"
 #include "game/mission/GameState.h"
+#include "game/screens/GameCinematicHost.h"
 #include "game/screens/GameScreenFixture.h"
 #include "game/services/audio/AudioDefaults.h"
 #include "game/services/audio/MusicPlayer.h"
@@ -108,6 +110,26 @@ TEST_F(GameScreenMusicTest, TheFirstMissionFliesOverTheBuildingBeforeTheHudAppea
     EXPECT_EQ(battleMusic(), (std::vector<std::string>{"battle_slow"}));
     EXPECT_EQ(snapshots(), (std::vector<std::string>{"Zero", "GamePassive"}));
     EXPECT_GT(screen->ui->alpha, 0.0f);
+}
+
+TEST_F(GameScreenMusicTest, TheKillCamHidesTheHudAndSlowsTheMusicThroughItsHost) {
+    GameScreen* screen = play(context());
+    seconds(0.5f);
+    ASSERT_EQ(screen->ui->alpha, 1.0f);
+    eng::Object& killCam = eng::createObject("KillCam");
+    auto& cinematic = killCam.addComponent<CinematicController>();
+    killCam.addComponent<GameCinematicHost>();
+    ASSERT_NE(cinematic.host.get(), nullptr);
+    eng::Audio::instance().clearJournal();
+
+    cinematic.SetCinematicMode(true, true);
+    seconds(0.5f);
+    EXPECT_EQ(screen->ui->alpha, 0.0f);
+    EXPECT_EQ(snapshots(), (std::vector<std::string>{"GameSlowMo"}));
+    cinematic.SetCinematicMode(false, true);
+    seconds(0.5f);
+    EXPECT_EQ(screen->ui->alpha, 1.0f);
+    EXPECT_EQ(snapshots().size(), 2u);  // back from the slow-motion mix
 }
 
 } // namespace
