@@ -40,7 +40,14 @@ void ContractView::Refresh() {
     status.SetState(Status::None);
     const auto info = Model();
     const ContractData* contract = info ? info->data.get() : nullptr;
-    if (!contract) return;
+    if (!contract) {
+        // No rows left over from a contract shown before.
+        const std::vector<std::shared_ptr<SimpleItemData>> none;
+        progressBarList.SetModeles(none);
+        qualityBarList.SetModeles(none);
+        triesBarList.SetModeles(none);
+        return;
+    }
 
     std::vector<std::shared_ptr<SimpleItemData>> floors;
     if (contract->milestones) {
@@ -129,6 +136,16 @@ void ContractView::Report(Status value) {
     if (info && info->onAction) info->onAction(*this, value);
 }
 
-void ContractView::onDestroy() { eng::tween::kill(transform()); }
+void ContractView::awake() {
+    UIView<ContractInfo>::awake();
+    bindings.Bind(selectButton, [this] { OnSelectButton(); });
+    bindings.Bind(acceptButton, [this] { OnAcceptButton(); });
+    bindings.Bind(declineButton, [this] { OnDeclineButton(); });
+}
+
+void ContractView::onDestroy() {
+    bindings.Clear();
+    eng::tween::kill(transform());
+}
 
 } // namespace game

@@ -6,12 +6,14 @@
 
 #include "engine/scene/Handle.h"
 #include "engine/tasks/Task.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/screens/ContractInfo.h"
 #include "game/screens/LootView.h"
 #include "game/services/audio/AudioHitInfo.h"
+#include "game/ui/ButtonBindings.h"
 #include "game/ui/ColorGradient.h"
 #include "game/ui/SimpleItemView.h"
 #include "game/ui/UIStates.h"
@@ -53,6 +55,9 @@ public:
     eng::Handle<eng::Text> statusText;  // optional
     AudioHitInfo audioStamp;
     AudioHitInfo audioFlyEffect;
+    eng::Handle<eng::Button> selectButton;   // optional
+    eng::Handle<eng::Button> acceptButton;   // optional
+    eng::Handle<eng::Button> declineButton;  // optional
 
     template <class V>
     void describe(V& v) {
@@ -70,6 +75,9 @@ public:
         v("statusText", statusText);
         v("audioStamp", audioStamp);
         v("audioFlyEffect", audioFlyEffect);
+        v("selectButton", selectButton);
+        v("acceptButton", acceptButton);
+        v("declineButton", declineButton);
     }
 
     static constexpr int32_t kQualityStars = 5;
@@ -83,12 +91,15 @@ public:
     void OnAcceptButton() { Report(Status::Accept); }
     void OnDeclineButton() { Report(Status::Declined); }
 
+    void awake() override;
     void onDestroy() override;
 
 protected:
     void Refresh() override;
 
 private:
+    ButtonBindings bindings;
+
     void Report(Status value);
     void RefreshRewards(const ContractData& contract);
 };

@@ -45,16 +45,16 @@ void FloatingPopupView::CloseLastPopup() {
     SetLastPopup(nullptr);
 }
 
-glm::vec3 FloatingPopupView::PlaceAt(std::optional<glm::vec3> position) const {
+glm::vec3 FloatingPopupView::PlaceAt(std::optional<glm::vec3> position) {
     if (position) return *position;
     const glm::vec2 pointer = eng::Input::instance().pointerPosition();
-    const auto* parentRect = object().parent() ? object().parent()->getComponent<eng::RectTransform>() : nullptr;
-    if (parentRect) {
-        const eng::Canvas* canvas = object().getComponentInParent<eng::Canvas>();
+    eng::Object* parent = object().parent();
+    const auto* parentRect = parent ? parent->getComponent<eng::RectTransform>() : nullptr;
+    eng::Canvas* canvas = object().getComponentInParent<eng::Canvas>();
+    if (parentRect)
         if (auto world = eng::RectTransformUtility::screenPointToWorldPointInRectangle(
-                *parentRect, pointer, CameraOf(canvas ? &const_cast<eng::Canvas*>(canvas)->rootCanvas() : nullptr)))
+                *parentRect, pointer, CameraOf(canvas ? &canvas->rootCanvas() : nullptr)))
             return *world;
-    }
     return {pointer.x, pointer.y, 0.0f};
 }
 
@@ -92,20 +92,19 @@ void FloatingPopupView::AdjustPositionToFitScreen() {
     }
 }
 
-bool FloatingPopupView::PressInsideContent() const {
+bool FloatingPopupView::PressedOutsideContent() const {
     const eng::Object* content = popupContent ? &popupContent->object() : &object();
     for (const eng::PointerInput& e : eng::Input::instance().pointerEvents()) {
         if (e.phase != eng::PointerPhase::Down) continue;
         for (const eng::UiRaycastHit& hit : eng::Ui::instance().raycastAll(e.position))
-            if (IsUnder(hit.object(), *content)) return true;
-        return false;
+            if (IsUnder(hit.object(), *content)) return false;
+        return true;
     }
-    return true;
+    return false;
 }
 
 void FloatingPopupView::update() {
-    if (!eng::Input::instance().pointerWentDown()) return;
-    if (!PressInsideContent()) ClosePopup();
+    if (eng::Input::instance().pointerWentDown() && PressedOutsideContent()) ClosePopup();
 }
 
 } // namespace game

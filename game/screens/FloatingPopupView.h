@@ -50,9 +50,10 @@ public:
 private:
     static void SetLastPopup(FloatingPopupView* popup);
     // Where the popup goes: the given point, else where the pointer is, on the parent's plane.
-    glm::vec3 PlaceAt(std::optional<glm::vec3> position) const;
+    glm::vec3 PlaceAt(std::optional<glm::vec3> position);
     void AppearAnimation();
-    bool PressInsideContent() const;
+    // This frame's first press hit nothing inside the content.
+    bool PressedOutsideContent() const;
 };
 
 // ---- templates ----

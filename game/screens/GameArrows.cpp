@@ -6,8 +6,8 @@
 #include "engine/math/Rotation.h"
 #include "engine/math/Vectors.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "game/loot/DropItem.h"
-#include "game/mission/LevelFloorGoal.h"
+#include "game/field/SpyField.h"
+#include "game/screens/GoalView.h"
 
 namespace game {
 
@@ -27,10 +27,8 @@ std::shared_ptr<SimpleItemData> GameArrows::Arrow(eng::Transform& target, std::s
 }
 
 std::string GameArrows::MainIcon(IGoalMarker& marker) {
-    const GoalItem& g = marker.Goal();
-    if (g.dropItem && g.dropItem->config) return g.dropItem->config->icon;
-    if (!g.icon.empty()) return g.icon;
-    return g.floorGoal ? g.floorGoal->icon : std::string();
+    const auto* view = dynamic_cast<const GoalView*>(&marker);
+    return view ? view->GetMainIcon() : SpyField::MainIcon(marker.Goal());
 }
 
 GameArrows::Placement GameArrows::Clamp(glm::vec3 p, glm::vec2 screen) {

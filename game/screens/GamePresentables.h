@@ -1,6 +1,5 @@
 #pragma once
-// Info cards of the things a mission introduces: a drop kind the player picks up and a floor goal
-// whose markers the goal hints tour.
+// The info card of a drop kind the player picks up during a mission.
 #include <cstdint>
 #include <memory>
 
@@ -9,13 +8,11 @@
 namespace game {
 
 class DropItem;
-class LevelFloorGoal;
 
 class GamePresentables {
 public:
     // None unless the drop's kind is presentable.
     static std::shared_ptr<IPresentable> AsPresentable(const DropItem& drop);
-    static std::shared_ptr<IPresentable> AsPresentable(const LevelFloorGoal& goal, int32_t level);
 };
 
 } // namespace game

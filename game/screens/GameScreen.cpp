@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTargets.h"
 #include "game/entities/CameraFollow.h"
+#include "game/fov/MainFOVGenerator.h"
 #include "game/field/GameManager.h"
 #include "game/field/SpyField.h"
 #include "game/level/CinematicController.h"
@@ -20,7 +21,6 @@
 #include "game/services/audio/MusicPlayer.h"
 #include "game/ui/IScreenSounds.h"
 #include "game/ui/SimleNavigationStatic.h"
-#include "game/fov/MainFOVGenerator.h"
 #include "game/units/CombatMediator.h"
 #include "game/units/PlayerBehaviourState.h"
 #include "game/units/Unit.h"
@@ -93,8 +93,8 @@ void GameScreen::RefreshDrop() {
     Unit* player = Player();
     DropItemStatic::Drops carried;
     if (player && f) carried = DropItemStatic::GetLoot(player->loot, true, f->nonCollectedDrops);
-    dropItems.SetModeles(
-        DropItemStatic::ToSimpleViewData(DropItemStatic::Merge(context ? context->collectedDrop : DropItemStatic::Drops{}, carried), false));
+    const DropItemStatic::Drops collected = context ? context->collectedDrop : DropItemStatic::Drops{};
+    dropItems.SetModeles(DropItemStatic::ToSimpleViewData(DropItemStatic::Merge(collected, carried), false));
     RefreshGoals();
 }
 

@@ -5,11 +5,13 @@
 #include "engine/tasks/Waits.h"
 #include "engine/ui/Screen.h"
 #include "game/entities/CameraFollow.h"
+#include "game/field/DropData.h"
 #include "game/field/SpyField.h"
 #include "game/level/CinematicController.h"
 #include "game/mission/LevelFloorGoal.h"
 #include "game/screens/GameArrows.h"
 #include "game/screens/GamePresentables.h"
+#include "game/screens/LevelFloorGoalStatic.h"
 #include "game/screens/GameScreen.h"
 #include "game/screens/PresentationScreen.h"
 #include "game/ui/SimleNavigationStatic.h"
@@ -57,6 +59,14 @@ void GameScreen::RefreshGoals() {
             if (g.requiredItem && g.requiredItem->config) requiredKeys.push_back(g.requiredItem->config->key);
             if (g.floorGoal && g.floorGoal->isMasterGoal)
                 activeGoals.push_back({eng::Handle<eng::Component>(*component), g.floorGoal});
+        }
+    // A needed key or item lying on the floor is pointed at as well.
+    if (f && !requiredKeys.empty())
+        for (DropViewBase& pickup : f->drops()) {
+            const DropData* data = pickup.Model().get();
+            const std::string kind = data && data->dropItem && data->dropItem->config ? data->dropItem->config->key : "";
+            if (std::find(requiredKeys.begin(), requiredKeys.end(), kind) != requiredKeys.end())
+                arrows.push_back(GameArrows::Arrow(pickup.transform(), data->icon(), false));
         }
     goalsPanel.SetModeles(arrows);
     UpdateGoalsPosition();
@@ -106,7 +116,7 @@ eng::Task<void> GameScreen::PresentationRoutine(eng::Handle<GameScreen> self, st
     for (const auto& [goal, markers] : groups) {
         if (!self) co_return;
         const std::shared_ptr<IPresentable> card =
-            GamePresentables::AsPresentable(*goal, static_cast<int32_t>(markers.size()) - 1);
+            LevelFloorGoalStatic::AsPresentable(*goal, static_cast<int32_t>(markers.size()) - 1);
         const std::string key = PresentationStatic::GetKeyWithLevel(*card, true);
         const bool seen = PresentationStatic::IsWasPresent(*card, true);
         if (!goal->isMasterGoal && seen) continue;

@@ -22,6 +22,17 @@ Contracts& Ensure(Contracts& list) {
 }
 } // namespace
 
+void IncomeScreen::awake() {
+    BasicScreen<IncomeIntent>::awake();
+    bindings.Bind(backButton, [this] { OnBackButton(); });
+    bindings.Bind(pushIncomeButton, [this] { OnPushIncomeButton(); });
+}
+
+void IncomeScreen::onDestroy() {
+    bindings.Clear();
+    BasicScreen<IncomeIntent>::onDestroy();
+}
+
 void IncomeScreen::Refresh() {
     BasicScreen<IncomeIntent>::Refresh();
     const auto intent = Model();

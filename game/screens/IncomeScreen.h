@@ -8,7 +8,9 @@
 #include "engine/scene/Handle.h"
 #include "engine/tasks/Task.h"
 #include "game/screens/ContractView.h"
+#include "engine/ui/Button.h"
 #include "game/ui/BasicScreen.h"
+#include "game/ui/ButtonBindings.h"
 #include "game/ui/UIList.h"
 #include "game/ui/UIStates.h"
 
@@ -48,12 +50,16 @@ public:
 
     ContractsList contracts;
     UIStates<bool> emptyState;  // true: nothing to show
+    eng::Handle<eng::Button> backButton;
+    eng::Handle<eng::Button> pushIncomeButton;
 
     template <class V>
     void describe(V& v) {
         BasicScreen<IncomeIntent>::describe(v);
         v("contracts", contracts);
         v("emptyState", emptyState);
+        v("backButton", backButton);
+        v("pushIncomeButton", pushIncomeButton);
     }
 
     void OnPushIncomeButton();
@@ -62,10 +68,15 @@ public:
     // past the mailbox's size.
     void CheckToMailIncome(int32_t hardAddCount, float qualityModifier);
 
+    void awake() override;
+    void onDestroy() override;
+
 protected:
     void Refresh() override;
 
 private:
+    ButtonBindings bindings;
+
     static eng::Task<void> HeldAction(eng::Handle<IncomeScreen> self, eng::Handle<ContractView> card,
                                       std::shared_ptr<ContractData> contract, ContractView::Status status);
     static eng::Task<void> IncomeAction(eng::Handle<IncomeScreen> self, eng::Handle<ContractView> card,

@@ -1,6 +1,7 @@
 #include "game/screens/LobbyScreen.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,11 +15,12 @@
 #include "game/mission/GameSaves.h"
 #include "game/screens/AreaPresentable.h"
 #include "game/screens/BasicLayer.h"
-#include "game/screens/ILastGame.h"
+#include "game/screens/FinalScreen.h"
 #include "game/screens/PresentationScreen.h"
 #include "game/services/audio/AudioSourcesManager.h"
 #include "game/services/audio/MusicPlayer.h"
 #include "game/ui/IScreenSounds.h"
+#include "game/ui/PendingEndActions.h"
 #include "game/ui/SimleNavigationStatic.h"
 
 ENG_REGISTER_COMPONENT(game::LobbyScreen);
@@ -73,6 +75,44 @@ ContractsConfig* Contracts() {
     return manager ? manager->contractsConfig.get() : nullptr;
 }
 
+// Rewards already saved as paid that no loot-show screen holds yet: a pause or quit before they
+// are handed over stores them at once (and they are not shown then), and so does a flow that ends
+// before handing them over.
+class OwedRewards {
+public:
+    explicit OwedRewards(Items items) : state_(std::make_shared<State>()) {
+        state_->items = std::move(items);
+        state_->id = PendingEndActions::Instance().Add([state = state_] {
+            if (state->handed) return;
+            state->handed = true;
+            if (auto module = LootModule::instance())
+                for (const auto& item : state->items) module->AppendToStorageSingleItem(item);
+        });
+    }
+    OwedRewards(const OwedRewards&) = delete;
+    OwedRewards& operator=(const OwedRewards&) = delete;
+    ~OwedRewards() {
+        if (!state_->handed) PendingEndActions::RunIfPending(state_->id);
+    }
+
+    Items& items() { return state_->items; }
+    // The items for the caller to show, or none when they were stored already.
+    std::optional<Items> HandOver() {
+        if (state_->handed) return std::nullopt;
+        state_->handed = true;
+        PendingEndActions::RunIfPending(state_->id);
+        return state_->items;
+    }
+
+private:
+    struct State {
+        Items items;
+        PendingEndActions::Id id = 0;
+        bool handed = false;
+    };
+    std::shared_ptr<State> state_;
+};
+
 // Releases the lock however the flow ends.
 struct LockGuard {
     std::shared_ptr<SimpleDisposable> lock;
@@ -81,6 +121,17 @@ struct LockGuard {
     }
 };
 } // namespace
+
+void LobbyScreen::awake() {
+    BasicScreen<EmptyModel>::awake();
+    bindings.Bind(startButton, [this] { OnStartButton(); });
+    bindings.Bind(mailboxButton, [this] { OnIncomeMailButton(); });
+}
+
+void LobbyScreen::onDestroy() {
+    bindings.Clear();
+    BasicScreen<EmptyModel>::onDestroy();
+}
 
 void LobbyScreen::Prepare() {
     BasicScreen<EmptyModel>::Prepare();
@@ -269,54 +320,40 @@ eng::Task<void> LobbyScreen::ResultsRoutine(eng::Handle<LobbyScreen> self, std::
 
 eng::Task<void> LobbyScreen::SettleRoutine(eng::Handle<LobbyScreen> self, std::shared_ptr<ContractData> c) {
     const bool won = c->isMilestoneUncollected();
-    Items rewards;
     int32_t reputation = 0;
     // The run counts as handled before anything is paid: a result is never paid twice.
     GameSaves::ChangeAndSave([](GameSavesData& d) {
         d.contractRunned = false;
         d.contractPosted = 0;
     });
+    std::optional<OwedRewards> collected;
+    if (won) {
+        if (const auto game = FinalScreen::lastGameContext())
+            if (Items items = LootSaves::GroupItemsList(game->collected()); !items.empty())
+                collected.emplace(std::move(items));
+    }
     co_await eng::delayMs(400);
     if (!self) co_return;
 
     auto refreshCard = [&self] {
         if (ContractView* card = self ? self->currentContract.get() : nullptr) card->SetModel(card->Model());
     };
+    std::optional<OwedRewards> rewards;
     if (won) {
-        const auto last = ILastGame::Current();
-        if (const auto game = last ? last->lastGameContext() : nullptr) {
-            const Items collected = game->collected();
-            rewards.insert(rewards.end(), collected.begin(), collected.end());
-            rewards = LootSaves::GroupItemsList(rewards);
-        }
-        if (!rewards.empty()) {
-            co_await ShowRewards(rewards, false, false);
+        if (collected) {
+            if (auto items = collected->HandOver()) co_await ShowRewards(std::move(*items), false, false);
             co_await WaitForLobbyOnTop();
-            rewards.clear();
             co_await eng::delayMs(500);
             if (!self) co_return;
         }
-        const Items pay = c->GetLootReward();
-        rewards.insert(rewards.end(), pay.begin(), pay.end());
+        rewards.emplace(c->GetLootReward());
         refreshCard();
         if (c->isCompletelyDone()) reputation = c->options ? c->options->rankIndex() : 0;
     } else {
         c->MarkAsFailed();
+        rewards.emplace(Items{});
         refreshCard();
         reputation = -1;
-    }
-
-    if (c->isFinished()) {
-        GameSaves::ChangeAndSave([&](GameSavesData& d) {
-            if (d.contracts) std::erase(*d.contracts, c);
-        });
-        ContractView* card = self->currentContract.get();
-        if (c->isCompletelyDone()) self->hasSuccessfulContract = true;
-        if (card) eng::spawn(card->SetStatus(c->isCompletelyDone() ? ContractView::Status::Completed
-                                                                    : ContractView::Status::Failed));
-    } else if (ContractView* card = self->currentContract.get()) {
-        co_await card->PunchAnim(1.0f);
-        if (!self) co_return;
     }
 
     const auto module = GameLootModule::instance();
@@ -333,10 +370,24 @@ eng::Task<void> LobbyScreen::SettleRoutine(eng::Handle<LobbyScreen> self, std::s
         if (reputation == -1 || reputation == 1) item(reputation);
         else if (reputation > 1)
             for (int32_t i = 0; i < reputation; ++i) item(1);
-        rewards.insert(rewards.begin(), front.begin(), front.end());
+        // Owed together with the pay from here, though shown only after the stamp.
+        rewards->items().insert(rewards->items().begin(), front.begin(), front.end());
     }
 
-    if (rewards.empty()) {
+    if (c->isFinished()) {
+        GameSaves::ChangeAndSave([&](GameSavesData& d) {
+            if (d.contracts) std::erase(*d.contracts, c);
+        });
+        ContractView* card = self->currentContract.get();
+        if (c->isCompletelyDone()) self->hasSuccessfulContract = true;
+        if (card) eng::spawn(card->SetStatus(c->isCompletelyDone() ? ContractView::Status::Completed
+                                                                    : ContractView::Status::Failed));
+    } else if (ContractView* card = self->currentContract.get()) {
+        co_await card->PunchAnim(1.0f);
+        if (!self) co_return;
+    }
+
+    if (rewards->items().empty()) {
         co_await eng::delayMs(500);
         if (self) self->Refresh();
         co_return;
@@ -349,7 +400,7 @@ eng::Task<void> LobbyScreen::SettleRoutine(eng::Handle<LobbyScreen> self, std::s
     const double target = counter ? counter->progressTarget() : manager ? manager->GetReputationTarget() : 0.0;
     if (target > 0 && now + reputation >= target) self->IsFinishedCurrentArea = true;
 
-    co_await ShowRewards(rewards, !won, reputation < 0);
+    if (auto items = rewards->HandOver()) co_await ShowRewards(std::move(*items), !won, reputation < 0);
 
     if (c->index == 0 && c->isFinished()) {
         StartMusic("Zero", 5, -1);

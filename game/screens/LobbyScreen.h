@@ -8,6 +8,7 @@
 
 #include "engine/scene/Handle.h"
 #include "engine/tasks/Task.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/SimpleDisposable.h"
@@ -15,6 +16,7 @@
 #include "game/screens/ContractView.h"
 #include "game/screens/ReputationCurrencyView.h"
 #include "game/ui/BasicScreen.h"
+#include "game/ui/ButtonBindings.h"
 #include "game/ui/UIStates.h"
 
 namespace game {
@@ -32,6 +34,8 @@ public:
     UIStates<bool> lockState;
     eng::Handle<eng::Text> mailboxCountText;  // unused while there is no mailbox
     eng::Handle<eng::RectTransform> buttonsRect;
+    eng::Handle<eng::Button> startButton;
+    eng::Handle<eng::Button> mailboxButton;  // does nothing while there is no mailbox
 
     template <class V>
     void describe(V& v) {
@@ -43,6 +47,8 @@ public:
         v("lockState", lockState);
         v("mailboxCountText", mailboxCountText);
         v("buttonsRect", buttonsRect);
+        v("startButton", startButton);
+        v("mailboxButton", mailboxButton);
     }
 
     // Set when a contract is completed.
@@ -67,12 +73,16 @@ public:
     eng::Task<void> CheckContractResults(std::shared_ptr<ContractData> contract = nullptr);
 
     void OnAndroidBack() override {}
+    void awake() override;
+    void onDestroy() override;
 
 protected:
     void Prepare() override;
     void Refresh() override { RefreshMailbox(); }
 
 private:
+    ButtonBindings bindings;
+
     static eng::Task<void> NewContractRoutine(eng::Handle<LobbyScreen> self, bool refreshAndAnim, bool hard);
     static eng::Task<void> ResultsRoutine(eng::Handle<LobbyScreen> self, std::shared_ptr<ContractData> contract);
     static eng::Task<void> SettleRoutine(eng::Handle<LobbyScreen> self, std::shared_ptr<ContractData> contract);

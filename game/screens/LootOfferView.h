@@ -15,6 +15,8 @@
 #include "game/loot/LootOffer.h"
 #include "game/screens/IOffersOwner.h"
 #include "game/screens/LootView.h"
+#include "engine/ui/Button.h"
+#include "game/ui/ButtonBindings.h"
 #include "game/ui/UIStates.h"
 #include "game/ui/UIView.h"
 
@@ -46,8 +48,11 @@ public:
     std::string audioRollStart;
     std::string audioRollFinish;
 
+    eng::Handle<eng::Button> buyButton;
+
     template <class V>
     void describe(V& v) {
+        v("buyButton", buyButton);
         v("offerState", offerState);
         v("buyAvailableState", buyAvailableState);
         v("loot", loot);
@@ -64,12 +69,17 @@ public:
     static float lastStartRollingTime();
 
     void OnBuyButton();
+    void awake() override { bindings.Bind(buyButton, [this] { OnBuyButton(); }); }
+    void onDestroy() override { bindings.Clear(); }
     void RefreshStatus();
     // Rolls for time seconds of real time, then lands on the offer.
     eng::Task<void> RunSlotAnim(float time);
 
 protected:
     void Refresh() override;
+
+private:
+    ButtonBindings bindings;
 };
 
 } // namespace game

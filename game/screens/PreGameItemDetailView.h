@@ -8,6 +8,8 @@
 #include "engine/scene/Handle.h"
 #include "game/screens/LootView.h"
 #include "game/screens/ObjectStatsView.h"
+#include "engine/ui/Button.h"
+#include "game/ui/ButtonBindings.h"
 #include "game/ui/UIStates.h"
 #include "game/ui/UIView.h"
 
@@ -37,17 +39,25 @@ public:
     UIStatesBool isUnequipState;
     eng::Handle<ObjectStatsView> stats;
 
+    eng::Handle<eng::Button> equipButton;
+
     template <class V>
     void describe(V& v) {
+        v("equipButton", equipButton);
         v("hasEquipState", hasEquipState);
         v("isUnequipState", isUnequipState);
         v("stats", stats);
     }
 
     void OnEquipButton();
+    void awake() override { bindings.Bind(equipButton, [this] { OnEquipButton(); }); }
+    void onDestroy() override { bindings.Clear(); }
 
 protected:
     void Refresh() override;
+
+private:
+    ButtonBindings bindings;
 };
 
 } // namespace game

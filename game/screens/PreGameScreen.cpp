@@ -14,7 +14,7 @@
 #include "game/loot/LootSaves.h"
 #include "game/mission/GameSaves.h"
 #include "game/screens/BasicLayer.h"
-#include "game/screens/ILootShowScreen.h"
+#include "game/screens/LootShowScreen.h"
 #include "game/screens/LootItemStatic.h"
 #include "game/ui/IScreenSounds.h"
 
@@ -78,6 +78,18 @@ void PreGameScreen::StartGame(std::shared_ptr<GameContext> context) {
     else eng::Log::error("No scene-root layer to start the game with");
 }
 
+void PreGameScreen::awake() {
+    BasicScreen<GameContext>::awake();
+    bindings.Bind(startButton, [this] { OnStartButton(); });
+    bindings.Bind(backButton, [this] { OnBackButton(); });
+    bindings.Bind(refreshOffersButton, [this] { OnRefreshOffersButton(); });
+}
+
+void PreGameScreen::onDestroy() {
+    bindings.Clear();
+    Unsubscribe();
+}
+
 void PreGameScreen::Prepare() {
     const auto context = Model();
     if (!context) return;
@@ -134,6 +146,13 @@ void PreGameScreen::RefreshInventory() {
             if (before) before(clicked);
             if (PreGameScreen* screen = self.get()) screen->OnInventoryItemClick(clicked);
         };
+        // The cells are made anew on every refresh, so each button is tied once.
+        if (auto* button = view->getComponent<eng::Button>()) {
+            const eng::Handle<LootView> cell(*view);
+            button->onClick.add([cell] {
+                if (LootView* clicked = cell.get()) clicked->OnItemButton();
+            });
+        }
     }
     RefreshDoll();
 }
@@ -300,11 +319,8 @@ eng::Task<void> PreGameScreen::BuyOffer(eng::Handle<PreGameScreen> self, eng::Ha
             break;
         }
     if (!newItem) co_return;
-    if (auto presenter = ILootShowScreen::Current()) {
-        std::vector<std::shared_ptr<LootItem>> shown{newItem};
-        eng::Task<void> presenting = presenter->TryPresentitems(std::move(shown), 0.5f);
-        co_await presenting;
-    }
+    eng::Task<void> presenting = LootShowScreen::TryPresentitems({newItem}, 0.5f);
+    co_await presenting;
     if (PreGameScreen* still = self.get()) still->SetInventoryItemSelect(still->FindInventoryView(*newItem), true, true);
 }
 

@@ -24,6 +24,7 @@
 #include "game/screens/LootView.h"
 #include "game/screens/PreGameItemDetailView.h"
 #include "game/ui/BasicScreen.h"
+#include "game/ui/ButtonBindings.h"
 #include "game/ui/UIList.h"
 #include "game/ui/UIStates.h"
 
@@ -51,6 +52,9 @@ public:
     eng::Handle<FloatingPopupView> floatingViewPrefab;
     // Sound key.
     std::string audioEquip;
+    eng::Handle<eng::Button> startButton;
+    eng::Handle<eng::Button> backButton;
+    eng::Handle<eng::Button> refreshOffersButton;
 
     template <class V>
     void describe(V& v) {
@@ -63,6 +67,9 @@ public:
         v("detailPrefab", detailPrefab);
         v("floatingViewPrefab", floatingViewPrefab);
         v("audioEquip", audioEquip);
+        v("startButton", startButton);
+        v("backButton", backButton);
+        v("refreshOffersButton", refreshOffersButton);
     }
 
     // Saves that the contract runs with the context's equipment, then moves into the mission.
@@ -75,7 +82,8 @@ public:
     eng::Task<void> OnBuyOffer(LootOfferView& view) override;
     void OnAndroidBack() override;
     void OnClose() override;
-    void onDestroy() override { Unsubscribe(); }
+    void awake() override;
+    void onDestroy() override;
 
     void SetInventoryItemSelect(LootView* view, bool isSelected, bool skipDetails);
     // The remembered items still in the inventory, as their inventory stacks.
@@ -103,6 +111,7 @@ private:
     bool isDollWarning = false;
     eng::Handle<FloatingPopupView> lastPopupView;
     eng::HandlerId inventoryChanged = 0;
+    ButtonBindings bindings;
 };
 
 } // namespace game

@@ -42,6 +42,9 @@ protected:
             view->rewardView = eng::Handle<LootView>(child(card, "Reward").addComponent<LootView>());
             view->rewardView->titleText = eng::Handle<eng::Text>(child(card, "RewardTitle").addComponent<eng::Text>());
             view->statusText = eng::Handle<eng::Text>(child(card, "Stamp").addComponent<eng::Text>());
+            view->selectButton = eng::Handle<eng::Button>(child(card, "Select").addComponent<eng::Button>());
+            view->acceptButton = eng::Handle<eng::Button>(child(card, "Accept").addComponent<eng::Button>());
+            view->declineButton = eng::Handle<eng::Button>(child(card, "Decline").addComponent<eng::Button>());
             for (Status s : {Status::None, Status::Completed, Status::Failed}) {
                 stamps.push_back(eng::Handle<eng::Object>(child(card, "Stamp" + std::to_string(int(s)))));
                 view->status.entries.push_back({s, {stamps.back()}});
@@ -161,8 +164,12 @@ TEST_F(ContractViewTest, AContractWithPartsMissingShowsWhatItHasAndNothingElse) 
     for (const LootView* cell : view->progressBarList.GetRect()->object().getComponentsInChildren<LootView>(true))
         EXPECT_FALSE(cell->object().activeSelf());
 
+    show(contract());
     view->SetModel(std::make_shared<ContractInfo>());  // no contract at all
     EXPECT_EQ(view->status.Value(), Status::None);
+    EXPECT_TRUE(view->progressBarList.Views().empty());
+    EXPECT_TRUE(view->qualityBarList.Views().empty());
+    EXPECT_TRUE(view->triesBarList.Views().empty());
 }
 
 TEST_F(ContractViewTest, AStampShowsItsNameNearTheCardAndPunchesTheCardUntilItEnds) {
@@ -196,9 +203,9 @@ TEST_F(ContractViewTest, TheButtonsReportToTheModelAndADestroyedCardStopsItsPunc
         EXPECT_EQ(&card, view);
         reported.push_back(s);
     });
-    view->OnSelectButton();
-    view->OnAcceptButton();
-    view->OnDeclineButton();
+    view->selectButton->press();
+    view->acceptButton->press();
+    view->declineButton->press();
     EXPECT_EQ(reported, (std::vector<Status>{Status::Select, Status::Accept, Status::Declined}));
 
     eng::Task<void> punch = view->PunchAnim(2.0f);

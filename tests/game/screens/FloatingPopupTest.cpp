@@ -90,6 +90,16 @@ TEST_F(FloatingPopupTest, ItOpensUnderTheTopScreenAboveThePointAndSwapsItsConten
     EXPECT_EQ(FloatingPopupView::LastPopup(), nullptr);
 }
 
+TEST_F(FloatingPopupTest, WithoutAPointItOpensAboveThePointer) {
+    eng::Input::instance().pointerMove({300, 700});
+    frames(1);
+    FloatingPopupView* popup =
+        popupTemplate({400, 300}).ShowFromPrefab(noteTemplate(), std::make_shared<uiframetest::Card>(), std::nullopt);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_NEAR(center(*popup).x, 300.0f, 1e-3f);
+    EXPECT_NEAR(center(*popup).y, 700.5f, 1e-3f);
+}
+
 TEST_F(FloatingPopupTest, APopupPastAnEdgeMovesInsideTheCanvasWithItsArrowOverThePoint) {
     struct Case {
         const char* name;

@@ -1,7 +1,7 @@
 #pragma once
 // A mission played through the in-game screen: the default field and screen data, the navigation
 // with the in-game, lift and info-card templates, the scene-root layer, a game manager whose
-// analytics are recorded, and a stand-in for the final screen. Shared by the tests and the bench.
+// analytics are recorded, and a stand-in for the final screen.
 #include <memory>
 #include <string>
 #include <vector>

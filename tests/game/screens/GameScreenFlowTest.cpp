@@ -27,6 +27,8 @@ protected:
 };
 
 TEST_F(GameScreenFlowTest, AFloorIsPlayedThroughTheLiftToTheWonFinalFloor) {
+    // A player who has seen the drops' cards before.
+    PresentationScreen::MarkAsPresent(std::vector<std::string>{"DropItem_documents", "DropItem_case", "DropItem_medicine"});
     auto run = context();
     auto knife = std::make_shared<LootItem>();
     knife->ItemKey = "knife";
@@ -159,6 +161,20 @@ TEST_F(GameScreenFlowTest, ADeathOutsideTheBuildingLosesEvenWithMedicine) {
     EXPECT_EQ(collected(*run, "medicine"), 1);
 }
 
+TEST_F(GameScreenFlowTest, AFloorWhoseOnlyOpenGoalIsTheExitLiftCountsAsDoneExceptTheLift) {
+    GameScreen* screen = play(context(4, 2, "computer"));
+    EXPECT_FALSE(screen->IsAllGoalsCompleted(true));
+    bool lift = false;
+    for (auto* m : markersUnderField()) {
+        const auto* goal = m->Goal().floorGoal;
+        if (goal && goal->target == TargetType::ElevatorOpen) lift = true;
+        else m->MarkPassed();
+    }
+    ASSERT_TRUE(lift);
+    EXPECT_TRUE(screen->IsAllGoalsCompleted(true));
+    EXPECT_FALSE(screen->IsAllGoalsCompleted(false));
+}
+
 TEST_F(GameScreenFlowTest, ClosingTheScreenEndsTheMission) {
     GameScreen* screen = play(context());
     eng::spawn(nav->Pop(eng::Handle<IUIScreen>(*screen), false));
@@ -166,6 +182,28 @@ TEST_F(GameScreenFlowTest, ClosingTheScreenEndsTheMission) {
     EXPECT_EQ(GameScreen::active.get(), nullptr);
     EXPECT_FALSE(field->object().activeSelf());
     EXPECT_EQ(field->playerUnit.get(), nullptr);
+}
+
+TEST_F(GameScreenFlowTest, TheNextFloorIsBuiltUnderTheCoverOnceTheLiftHasGone) {
+    play(context());
+    const float start = eng::Time::unscaledTime();
+    field->OnFloorComplete();
+    float coveredAt = -1, builtAt = -1, coverThen = 0;
+    while (builtAt < 0 && eng::Time::unscaledTime() - start < 3) {
+        frames(1);
+        const float t = eng::Time::unscaledTime() - start;
+        if (coveredAt < 0 && layer->_fader->object().activeSelf()) coveredAt = t;
+        if (field->options()->floor == 1) {
+            builtAt = t;
+            coverThen = layer->_fader->object().activeSelf() ? layer->_fader->alpha : 0;
+        }
+    }
+    // 100 ms to the lift, 500 ms on it, then the cover's 0.3 s fade before it closes.
+    EXPECT_NEAR(coveredAt, 0.6f, 0.05f);
+    EXPECT_GT(builtAt, 0.9f);
+    EXPECT_LT(builtAt, 1.5f);
+    EXPECT_GT(coverThen, 0.0f);  // the cover is still lifting
+    EXPECT_EQ(top<LiftGameScreen>(), nullptr);
 }
 
 TEST_F(GameScreenFlowTest, TheLiftIgnoresTheBackKeyAndANextPressWhenCovered) {

@@ -4,6 +4,7 @@
 
 #include "engine/math/Vectors.h"
 #include "engine/ui/Screen.h"
+#include "game/field/DropData.h"
 #include "game/level/CinematicController.h"
 #include "game/mission/GameSaves.h"
 #include "game/screens/GameArrows.h"
@@ -119,6 +120,32 @@ TEST_F(GameScreenHudTest, TheExitLiftsArrowFloatsOverItAndHidesWhileItIsUsed) {
     const glm::vec3 towards = eng::normalized(glm::vec3(500 - 562.5f, 187.5f - 1100, 0));
     EXPECT_NEAR(up(*arrow).x, towards.x, 1e-4f);
     EXPECT_NEAR(up(*arrow).y, towards.y, 1e-4f);
+}
+
+TEST_F(GameScreenHudTest, AKeyLyingOnTheFloorForALockedGoalGetsAnArrow) {
+    GameScreen* screen = play(context());
+    // The final floor with the safe whose keycard the boss carries.
+    field->state->floor = 1;
+    field->state->milestone->targetKey = "keycards";
+    screen->OnRestartFloor();
+    IGoalMarker* safe = nullptr;
+    for (auto* m : markersUnderField())
+        if (m->Goal().requiredItem) safe = m;
+    ASSERT_NE(safe, nullptr);
+    EXPECT_EQ(arrowFor(*screen, *safe), nullptr);  // locked: no arrow
+    field->dropPrefab = eng::Handle<DropViewBase>(
+        *eng::Assets::instance().findTemplate("DropView")->getComponent<DropViewBase>());
+    auto keycard = safe->Goal().requiredItem->config;
+    auto* pickup = field->CreateDrop(std::make_shared<DropItem>(keycard, 1), {}, player().transform().position() + glm::vec3(3, 0, 3));
+    field->CreateDrop(std::make_shared<DropItem>(drop("money"), 5), {}, player().transform().position() + glm::vec3(-3, 0, 3));
+    ASSERT_NE(pickup, nullptr);
+    screen->RefreshDrop();
+    std::vector<std::string> toPickups;
+    for (SimpleItemView* view : screen->goalsPanel.Views())
+        if (std::any_cast<eng::Handle<eng::Transform>>(view->Model()->Value).get() ==
+            &dynamic_cast<eng::Component*>(pickup)->transform())
+            toPickups.push_back(view->Model()->Image);
+    EXPECT_EQ(toPickups, (std::vector<std::string>{keycard->icon}));
 }
 
 TEST_F(GameScreenHudTest, AnArrowWhoseGoalIsGoneIsReportedAndSkipped) {

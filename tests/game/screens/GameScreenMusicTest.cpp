@@ -5,10 +5,14 @@
 #include "engine/audio/Audio.h"
 #include "game/fov/DetectableObject.h"
 #include "game/fov/MainFOVGenerator.h"
+#include "game/level/CinematicController.h"
 #include "game/mission/GameState.h"
+#include "game/screens/GameCinematicHost.h"
 #include "game/screens/GameScreenFixture.h"
 #include "game/services/audio/AudioDefaults.h"
+#include "game/services/audio/AudioSourcesManager.h"
 #include "game/services/audio/MusicPlayer.h"
+#include "game/ui/IScreenSounds.h"
 #include "game/units/PlayerBehaviourState.h"
 
 using namespace game;
@@ -76,8 +80,16 @@ INSTANTIATE_TEST_SUITE_P(
                       MusicCase{"LastFloor", 4, 3, 2, 0, {"battle_passive"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+class RecordingSounds : public IScreenSounds {
+public:
+    std::vector<std::string> played;
+    void PlayOnce(const std::string& soundKey) override { played.push_back(soundKey); }
+};
+
 TEST_F(GameScreenMusicTest, TheFirstMissionFliesOverTheBuildingBeforeTheHudAppears) {
     closeHints = false;  // the goal hint's card waits over the fly-over
+    auto sounds = std::make_shared<RecordingSounds>();
+    IScreenSounds::Register(sounds);
     eng::Audio::instance().clearJournal();
     GameScreen* screen = play(context(0, 2));
     // Guards left to themselves for half a minute must not end the run meanwhile.
@@ -93,8 +105,14 @@ TEST_F(GameScreenMusicTest, TheFirstMissionFliesOverTheBuildingBeforeTheHudAppea
             EXPECT_FALSE(u.view->object().activeSelf());
         }
     EXPECT_GT(guards, 0);
+    seconds(0.9f, 0.05f);
+    EXPECT_TRUE(sounds->played.empty());
+    seconds(0.2f, 0.05f);
+    // The narration names a sound of the game's list.
+    EXPECT_EQ(sounds->played, (std::vector<std::string>{"zeroMissionAudioStartNarrative"}));
+    ASSERT_NE(AudioSourcesManager::GetByKey(AudioDefaults::LoadSounds(), sounds->played[0]), nullptr);
 
-    seconds(28.4f, 0.05f);
+    seconds(27.3f, 0.05f);
     EXPECT_TRUE(inputLocked());
     EXPECT_EQ(screen->ui->alpha, 0.0f);
     EXPECT_TRUE(battleMusic().empty());
@@ -108,6 +126,26 @@ TEST_F(GameScreenMusicTest, TheFirstMissionFliesOverTheBuildingBeforeTheHudAppea
     EXPECT_EQ(battleMusic(), (std::vector<std::string>{"battle_slow"}));
     EXPECT_EQ(snapshots(), (std::vector<std::string>{"Zero", "GamePassive"}));
     EXPECT_GT(screen->ui->alpha, 0.0f);
+}
+
+TEST_F(GameScreenMusicTest, TheKillCamHidesTheHudAndSlowsTheMusicThroughItsHost) {
+    GameScreen* screen = play(context());
+    seconds(0.5f);
+    ASSERT_EQ(screen->ui->alpha, 1.0f);
+    eng::Object& killCam = eng::createObject("KillCam");
+    auto& cinematic = killCam.addComponent<CinematicController>();
+    killCam.addComponent<GameCinematicHost>();
+    ASSERT_NE(cinematic.host.get(), nullptr);
+    eng::Audio::instance().clearJournal();
+
+    cinematic.SetCinematicMode(true, true);
+    seconds(0.5f);
+    EXPECT_EQ(screen->ui->alpha, 0.0f);
+    EXPECT_EQ(snapshots(), (std::vector<std::string>{"GameSlowMo"}));
+    cinematic.SetCinematicMode(false, true);
+    seconds(0.5f);
+    EXPECT_EQ(screen->ui->alpha, 1.0f);
+    EXPECT_EQ(snapshots().size(), 2u);  // back from the slow-motion mix
 }
 
 } // namespace

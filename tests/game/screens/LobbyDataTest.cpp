@@ -82,6 +82,7 @@ TEST_F(LobbyDataTest, TheLobbyShowsTheHeldContractAndTheReputationTowardTheNextA
     EXPECT_EQ(card.rewardView->titleText->text, "no_such_item");
     EXPECT_TRUE(card.rewardView->iconImage->overrideSprite.empty());
     EXPECT_TRUE(lobby->currentContract->object().activeInHierarchy());
+    EXPECT_TRUE(lobby->startButton);
     ASSERT_TRUE(lobby->reputationView);
     EXPECT_EQ(lobby->reputationView->textField->text, "4 / 10");
     EXPECT_FLOAT_EQ(lobby->reputationView->progressTarget(), 10.0f);

@@ -13,7 +13,7 @@
 #include "game/loot/GameLootModule.h"
 #include "game/mission/GameSaves.h"
 #include "game/field/IStartRoad.h"
-#include "game/screens/ILastGame.h"
+#include "game/screens/FinalScreen.h"
 #include "game/screens/IncomeScreen.h"
 #include "game/screens/LobbyScreen.h"
 #include "game/screens/PresentationScreen.h"
@@ -42,11 +42,6 @@ public:
     }
 };
 
-class LastGameDouble : public game::ILastGame {
-public:
-    std::shared_ptr<game::GameContext> context;
-    std::shared_ptr<game::GameContext> lastGameContext() const override { return context; }
-};
 
 // Keeps the area events as "name=index".
 class AnalyticsDouble : public game::IGameAnalytics {
@@ -69,7 +64,6 @@ protected:
         game::UIDefaults::Load();
         loot = game::GameLootModule::Load("loot/GameLootModule.json");
         loot->lootScreens = lootScreens;
-        game::ILastGame::Register(lastGame);
         std::vector<eng::Object*> templates{&screenTemplate<LootShowCard>("LootShow", false, "").object(),
                                             &screenTemplate<OtherGameCard>("GameScreen", true, "").object(),
                                             &screenTemplate<PreGameCard>(game::LobbyScreen::kPreGameTemplate, true, "").object(),
@@ -108,6 +102,7 @@ protected:
         eng::Object& buttons = eng::Scene::instance().createTemplate("Buttons");
         buttons.setParent(&lobby.object(), false);
         lobby.buttonsRect = eng::Handle<eng::RectTransform>(buttons.addComponent<eng::RectTransform>());
+        lobby.startButton = eng::Handle<eng::Button>(buttons.addComponent<eng::Button>());
         return lobby.object();
     }
 
@@ -199,7 +194,6 @@ protected:
     AnalyticsDouble analytics;
     std::shared_ptr<game::GameLootModule> loot;
     std::shared_ptr<LootScreensDouble> lootScreens = std::make_shared<LootScreensDouble>();
-    std::shared_ptr<LastGameDouble> lastGame = std::make_shared<LastGameDouble>();
     game::GameManager* manager = nullptr;
     game::SimpleNavigation* nav = nullptr;
 };

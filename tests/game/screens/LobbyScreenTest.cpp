@@ -45,7 +45,7 @@ TEST_F(LobbyScreenTest, AnEmptyListDrawsAContractThatTheStartButtonHandsToThePre
     EXPECT_NEAR(card(lobby).transform().localPosition().x, 0.0f, 1e-3f);
     EXPECT_FALSE(top<LootShowCard>());
 
-    lobby.OnStartButton();
+    ASSERT_TRUE(lobby.startButton->press());
     seconds(1.0f);
     PreGameCard* pregame = top<PreGameCard>();
     ASSERT_NE(pregame, nullptr);  // by its name, not the first screen of its model type
@@ -87,7 +87,7 @@ TEST_F(LobbyScreenTest, AWonStageWithStagesLeftPaysTheLootThenTheStagePayAndKeep
     context->collectedDrop = {std::make_shared<DropItem>(loot->dropConfigs.at("money"), 50),
                               std::make_shared<DropItem>(loot->dropConfigs.at("crystals"), 1),
                               std::make_shared<DropItem>(loot->dropConfigs.at("money"), 30)};
-    lastGame->context = context;
+    FinalScreen::lastGameContext() = context;
     const double money = saves().Money->Value();
     LobbyScreen& lobby = openLobby();
     const eng::Transform& buttons = lobby.buttonsRect->transform();
@@ -115,6 +115,32 @@ TEST_F(LobbyScreenTest, AWonStageWithStagesLeftPaysTheLootThenTheStagePayAndKeep
     EXPECT_EQ(lobby.LockingLevel(), 0);
     EXPECT_EQ(buttons.localScale(), glm::vec3(1.0f));
     EXPECT_FALSE(lobby.hasSuccessfulContract);
+}
+
+TEST_F(LobbyScreenTest, APauseBeforeTheRewardsAreShownStoresThemAtOnceAndOnlyOnce) {
+    auto held = contract(3, 1, 0, 2);
+    holdRun(held);
+    auto context = std::make_shared<GameContext>();
+    context->collectedDrop = {std::make_shared<DropItem>(loot->dropConfigs.at("money"), 50)};
+    FinalScreen::lastGameContext() = context;
+    const double money = saves().Money->Value();
+    LobbyScreen& lobby = openLobby();
+    frames(5);  // inside the wait before the collected loot is shown
+    eng::Loop::instance().setPaused(true);
+    eng::Loop::instance().setPaused(false);
+    EXPECT_EQ(saves().Money->Value(), money + 50);
+
+    for (int i = 0; i < 200 && held->milestonesRewarded == 0; ++i) frames(1, 0.02f);
+    ASSERT_EQ(held->milestonesRewarded, 1);  // the stage pay is saved as paid, not yet shown
+    eng::Loop::instance().setPaused(true);
+    eng::Loop::instance().setPaused(false);
+    EXPECT_EQ(saves().Money->Value(), money + 150);
+    for (int i = 0; i < 250; ++i) {
+        frames(1, 0.02f);
+        ASSERT_EQ(top<LootShowCard>(), nullptr);  // stored already: nothing left to show
+    }
+    EXPECT_EQ(saves().Money->Value(), money + 150);
+    EXPECT_EQ(lobby.LockingLevel(), 0);
 }
 
 TEST_F(LobbyScreenTest, TheWonFinalStagePaysReputationPerStarStagePayAndRewardThenDrawsTheNext) {

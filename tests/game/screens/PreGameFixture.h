@@ -53,7 +53,8 @@ protected:
         manager.areasConfig = areas;
         root.setActive(true);
         nav = &makeLayered();
-        nav->RegisterScreens({eng::Handle<eng::Object>(*eng::Assets::instance().findTemplate("UIPreGameScreen"))});
+        nav->RegisterScreens({eng::Handle<eng::Object>(*eng::Assets::instance().findTemplate("UIPreGameScreen")),
+                              eng::Handle<eng::Object>(*eng::Assets::instance().findTemplate("UIPresentationScreen"))});
         game::IScreenSounds::Register(sounds);
         frames(3);
     }

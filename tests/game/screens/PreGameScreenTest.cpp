@@ -7,7 +7,8 @@
 #include "engine/core/Loop.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/ui/Text.h"
-#include "game/screens/ILootShowScreen.h"
+#include "engine/ui/Ui.h"
+#include "game/screens/PresentationScreen.h"
 
 using namespace game;
 
@@ -126,20 +127,7 @@ TEST_F(PreGameScreenTest, LastRunsEquipmentIsMatchedAndAMissingItemWarnsOnce) {
     EXPECT_EQ(screen->doll->state.Value(), EquipInfo::Status::None);
 }
 
-class PresentingDouble : public ILootShowScreen {
-public:
-    eng::Task<void> TryPresentitems(std::vector<std::shared_ptr<LootItem>> items, float delay) override {
-        shown.push_back(items);
-        delays.push_back(delay);
-        co_await eng::delayMs(500);
-    }
-    std::vector<std::vector<std::shared_ptr<LootItem>>> shown;
-    std::vector<float> delays;
-};
-
 TEST_F(PreGameScreenTest, BuyingAnOfferSpendsMoneyStoresTheItemAndEquipsItAfterItsCard) {
-    auto presenter = std::make_shared<PresentingDouble>();
-    ILootShowScreen::Register(presenter);
     setMoney(150);
     auto gun = offer(item("pistol", 25, 77), 100);
     auto dear = offer(item("knife", 25, 78), 500);
@@ -157,7 +145,7 @@ TEST_F(PreGameScreenTest, BuyingAnOfferSpendsMoneyStoresTheItemAndEquipsItAfterI
     EXPECT_DOUBLE_EQ(saves().Money->Value(), 150);
     EXPECT_FALSE(dear->isBuyed);
 
-    slots()[0]->OnBuyButton();
+    eng::Ui::instance().click(*slots()[0]->buyButton);  // the slot is rebuilt inside the click
     EXPECT_DOUBLE_EQ(saves().Money->Value(), 50);
     EXPECT_TRUE(gun->isBuyed);
     ASSERT_EQ(LootSaves::Data()->Storage->size(), 1u);
@@ -165,14 +153,17 @@ TEST_F(PreGameScreenTest, BuyingAnOfferSpendsMoneyStoresTheItemAndEquipsItAfterI
     EXPECT_TRUE(stored->IsSame(gun->item.get()));
     EXPECT_EQ(slots()[0]->offerState.Value(), LootOfferView::Status::Empty);  // a bought offer leaves its slot empty
     EXPECT_EQ(slots()[1]->offerState.Value(), LootOfferView::Status::Available);
-    EXPECT_TRUE(context->equipment.empty());  // the card comes first
-    ASSERT_EQ(presenter->shown.size(), 1u);
-    EXPECT_EQ(presenter->shown[0], (std::vector<std::shared_ptr<LootItem>>{stored}));
-    EXPECT_FLOAT_EQ(presenter->delays[0], 0.5f);
 
-    seconds(0.6f);
+    // The pistol's first-time card comes first; the pistol is equipped after it closed.
+    seconds(0.5f);
+    auto* card = dynamic_cast<PresentationScreen*>(nav->LastScreen());
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(context->equipment.empty());
+    card->OnCloseButton();
+    seconds(1.5f);
     EXPECT_EQ(context->equipment, (std::vector<std::shared_ptr<LootItem>>{stored}));
     EXPECT_TRUE(selected(stored));
+    EXPECT_EQ(screen->doll->shootItem->Model(), stored);
 
     // Saved: the bought flag and the money survive a reload.
     GameSaves::LoadAndCheck();
@@ -221,7 +212,7 @@ TEST_F(PreGameScreenTest, ACrystalBuysNewOffersThatRollWithOneStartSound) {
     saveOffers({offer(item("knife", 5, 3), 10)});
     open();
     const auto before = saves().pregameOffers;
-    screen->OnRefreshOffersButton();
+    EXPECT_TRUE(eng::Ui::instance().click(*screen->refreshOffersButton));
     EXPECT_DOUBLE_EQ(saves().Crystals->Value(), 0);
     EXPECT_NE(saves().pregameOffers, before);
     ASSERT_EQ(slots().size(), saves().pregameOffers->size());
@@ -278,9 +269,10 @@ TEST_F(PreGameScreenTest, StartSavesTheRunFlagsAndGoesToTheGame) {
     store({pistol});
     GameSaves::ChangeAndSave([](GameSavesData& d) { d.contractPosted = 3; });
     open();
-    screen->OnInventoryItemClick(cell(pistol));
-    card()->OnEquipButton();
-    screen->OnStartButton();
+    EXPECT_TRUE(eng::Ui::instance().click(*cell(pistol).getComponent<eng::Button>()));
+    ASSERT_NE(card(), nullptr);
+    EXPECT_TRUE(eng::Ui::instance().click(*card()->equipButton));
+    EXPECT_TRUE(eng::Ui::instance().click(*screen->startButton));
     EXPECT_TRUE(saves().contractRunned);
     EXPECT_EQ(saves().contractPosted, 0);
     ASSERT_TRUE(saves().lastEquip);
@@ -291,6 +283,7 @@ TEST_F(PreGameScreenTest, StartSavesTheRunFlagsAndGoesToTheGame) {
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->Model(), context);
     EXPECT_FALSE(screen);
+    EXPECT_EQ(log->count(eng::LogLevel::Warning) + log->count(eng::LogLevel::Error), 0u);
 }
 
 TEST_F(PreGameScreenTest, BackAndTheBackKeyReturnToTheLobby) {
@@ -298,7 +291,7 @@ TEST_F(PreGameScreenTest, BackAndTheBackKeyReturnToTheLobby) {
         SCOPED_TRACE(key);
         open();
         if (key) screen->OnAndroidBack();
-        else screen->OnBackButton();
+        else EXPECT_TRUE(eng::Ui::instance().click(*screen->backButton));
         seconds(1.0f);
         EXPECT_FALSE(screen);
         EXPECT_NE(dynamic_cast<screenstest::LobbyCard*>(nav->LastScreen()), nullptr);
