@@ -10,6 +10,8 @@
 #include "game/mission/IGameAreas.h"
 #include "game/screens/IncomeScreen.h"
 #include "game/screens/LobbyScreen.h"
+#include "game/screens/LootShowScreen.h"
+#include "game/screens/NavigationLootScreens.h"
 #include "game/screens/ScreensDefaults.h"
 #include "support/EngineTest.h"
 
@@ -37,7 +39,9 @@ protected:
             nav = eng::instantiate(*assets.findTemplate("UINavigation")).getComponent<SimpleNavigation>();
         });
         nav->RegisterScreens({eng::Handle<eng::Object>(*assets.findTemplate("LobbyScreen")),
-                              eng::Handle<eng::Object>(*assets.findTemplate("IncomeScreen"))});
+                              eng::Handle<eng::Object>(*assets.findTemplate("IncomeScreen")),
+                              eng::Handle<eng::Object>(*assets.findTemplate("UILootShowScreen"))});
+        lootScreens = NavigationLootScreens::Attach(*loot);
         frames(1);
         GameSaves::LoadAndCheck();
     }
@@ -61,6 +65,7 @@ protected:
     }
 
     std::shared_ptr<GameLootModule> loot;
+    std::shared_ptr<NavigationLootScreens> lootScreens;
     std::shared_ptr<AreasDouble> areas = std::make_shared<AreasDouble>();
     SimpleNavigation* nav = nullptr;
 };
@@ -90,6 +95,28 @@ TEST_F(LobbyDataTest, TheLobbyShowsTheHeldContractAndTheReputationTowardTheNextA
 
     GameSaves::ChangeAndSave([](GameSavesData& d) { d.Reputation->SetValue(9); });
     EXPECT_EQ(lobby->reputationView->textField->text, "9 / 10");
+}
+
+TEST_F(LobbyDataTest, ALostRunShowsTheReputationLossOnALootShowThatClosesByItself) {
+    auto contract = held();
+    GameSaves::ChangeAndSave([&](GameSavesData& d) {
+        d.contracts = eng::nrbf::makeList<std::shared_ptr<ContractData>>({contract});
+        d.Reputation->SetValue(4);
+        d.contractRunned = true;
+    });
+    LobbyScreen* lobby = nav->Push<LobbyScreen>(nullptr);
+    ASSERT_NE(lobby, nullptr);
+    bool shown = false;
+    for (int i = 0; i < 1500 && !(shown && dynamic_cast<LobbyScreen*>(nav->LastScreen())); ++i) {
+        frames(1, 0.02f);
+        shown = shown || dynamic_cast<LootShowScreen*>(nav->LastScreen());
+    }
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(nav->LastScreen(), lobby);  // closed by itself
+    EXPECT_EQ(GameSaves::Data()->Reputation->Value(), 3);
+    EXPECT_EQ(contract->failedCounts, 2);
+    EXPECT_FALSE(GameSaves::Data()->contractRunned);
+    EXPECT_EQ(lobby->reputationView->textField->text, "3 / 10");
 }
 
 TEST_F(LobbyDataTest, TheMailboxListsHeldAndMailedCardsFromItsTemplates) {
