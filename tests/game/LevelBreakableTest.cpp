@@ -207,3 +207,18 @@ TEST_F(BreakableTest, AKillingBlowBreaksThePropsBehindTheVictimOnly) {
     EXPECT_TRUE(behind.IsBroken());
     EXPECT_FALSE(elsewhere.IsBroken());
 }
+
+TEST_F(BreakableTest, AShotLeavesItsDecalOnTheWallBehindAPropNotOnTheProp) {
+    plate(-5, -5, 12, 5);
+    spawn<BreakableElement>("VendingMachine", {3.5f, 0, 0});
+    box("Wall", LevelLayers::kWalls, {5.5f, 1, 0}, {1, 2, 6});
+    field->decalTemplate = eng::Assets::instance().findTemplate("ShotDecal");
+    ASSERT_NE(field->decalTemplate, nullptr);
+    game::Unit& player = unit(true, {0, 0, 0});
+    game::Unit& guard = unit(false, {7, 0, 0});
+    eng::Random::instance().initState(4);
+    player.combat->SpawnRangeAttackEffects(guard.transform(), false, std::nullopt);
+    auto decals = field->object().getComponentsInChildren<game::DecalShotEffect>(true);
+    ASSERT_EQ(decals.size(), 1u);
+    EXPECT_NEAR(decals[0]->transform().position().x, 5.0f, 0.01f) << "on the wall's face";
+}
