@@ -11,18 +11,11 @@
 #include "engine/core/Paths.h"
 #include "engine/core/SystemClock.h"
 #include "engine/scene/Scene.h"
-#include "app/HeadlessRoad.h"
-#include "engine/data/DataError.h"
-#include "game/core/GameModulesManager.h"
-#include "game/core/TimeSpendCalculator.h"
+#include "app/RoadAnalytics.h"
 #include "game/field/GameManager.h"
-#include "game/field/SpyFieldSetup.h"
-#include "game/level/LevelAssets.h"
-#include "game/loot/GameLootModule.h"
-#include "game/mission/AreasConfig.h"
-#include "game/mission/ContractsConfig.h"
-#include "game/ui/UIDefaults.h"
-#include "game/units/UnitsData.h"
+#include "game/field/SpyField.h"
+#include "game/screens/GameScene.h"
+#include "game/units/Unit.h"
 
 namespace spyapp {
 
@@ -49,11 +42,8 @@ void prepareEngine(const RunOptions& options) {
 }
 
 struct StartRoad::Parts {
-    std::shared_ptr<game::GameLootModule> loot;
-    game::UnitsData units;
-    std::unique_ptr<HeadlessRoad> road;
-    game::GameManager* manager = nullptr;
-    bool configured = false;
+    RoadAnalytics analytics;
+    std::unique_ptr<game::GameScene> scene;
 };
 
 StartRoad::StartRoad() : parts_(std::make_unique<Parts>()) {}
@@ -62,52 +52,20 @@ StartRoad::~StartRoad() = default;
 std::unique_ptr<StartRoad> StartRoad::load() {
     std::unique_ptr<StartRoad> start(new StartRoad());
     Parts& p = *start->parts_;
-    try {
-        game::UIDefaults::Load();
-        p.loot = game::GameLootModule::Load("loot/GameLootModule.json");
-        game::LevelAssets::Load();
-        p.units = game::UnitsData::Load();
-    } catch (const eng::DataError& e) {
-        eng::Log::error(e.what());
-        return nullptr;
-    }
-    auto& scene = eng::Scene::instance();
-    scene.load([&] {
-        auto& root = scene.createObject("Game");
-        p.manager = &root.addComponent<game::GameManager>();
-        root.addComponent<game::TimeSpendCalculator>();
-        scene.createObject("Modules").addComponent<game::GameModulesManager>().modules = {p.loot};
-        try {
-            game::SpyField& field = game::SpyFieldSetup::Create(p.units, p.loot->dropConfigs);
-            p.manager->gameField = eng::Handle<game::SpyField>(field);
-            p.road = std::make_unique<HeadlessRoad>(p.manager->gameField);
-            p.manager->layer = p.road.get();
-        } catch (const eng::DataError& e) {
-            eng::Log::error(e.what());
-        }
-    });
+    p.scene = game::GameScene::Load();
+    if (!p.scene) return nullptr;
+    if (game::GameManager* manager = p.scene->Manager()) manager->analytics = &p.analytics;
     return start;
 }
 
-void StartRoad::step(float dt) {
-    eng::Loop::instance().step(dt);
-    Parts& p = *parts_;
-    if (p.configured) return;
-    // The contracts name drop kinds of the loot module, which the modules' preparation registers in
-    // the first frame; the manager's start routine reads them from its second frame on.
-    p.configured = true;
-    try {
-        auto areas = game::AreasConfig::Load("mission/areas.json");
-        auto contracts = game::ContractsConfig::Load("mission/contracts.json", *p.loot->Config, areas);
-        p.manager->areasConfig = areas;
-        p.manager->contractsConfig = contracts;
-        if (auto* field = p.manager->gameField.get()) {
-            field->areasConfig = areas;
-            field->contractsConfig = contracts;
-        }
-    } catch (const eng::DataError& e) {
-        eng::Log::error(e.what());
-    }
+void StartRoad::step(float dt) { parts_->scene->Step(dt); }
+
+std::optional<glm::vec3> StartRoad::playerPosition() const {
+    game::GameManager* manager = parts_->scene->Manager();
+    game::SpyField* field = manager ? manager->gameField.get() : nullptr;
+    game::Unit* player = field && field->object().activeSelf() ? field->playerUnit.get() : nullptr;
+    if (!player) return std::nullopt;
+    return player->transform().position();
 }
 
 int runGame(const RunOptions& options) {

@@ -2,7 +2,10 @@
 // The program's commands: the game run, and the tool subcommands.
 #include <CLI/CLI.hpp>
 
+#include <glm/vec3.hpp>
+
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace spyapp {
@@ -15,8 +18,7 @@ struct RunOptions {
 
 // Sets the log, the folders and the virtual clock's wall time, as every command needs.
 void prepareEngine(const RunOptions& options);
-// The scene of the game's start-up road, and what keeps it running: the program and the window
-// step it the same way.
+// The game scene with the program's analytics log: the program and the window step it the same way.
 class StartRoad {
 public:
     // Builds the scene; none (logged) when the designer data is refused.
@@ -24,6 +26,8 @@ public:
     ~StartRoad();
     // One frame; the contracts are read after the first.
     void step(float dt);
+    // Where the player stands, when a floor is played.
+    std::optional<glm::vec3> playerPosition() const;
 
 private:
     struct Parts;

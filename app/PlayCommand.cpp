@@ -92,6 +92,12 @@ int runPlay(const RunOptions& run, const PlayArgs& args) {
                 nextFrame = now;  // behind: drop the lost time rather than rush
         }
     }
+    if (auto at = start->playerPosition()) {
+        std::ostringstream line;
+        line.precision(2);
+        line << std::fixed << "Player at " << at->x << " " << at->z;
+        eng::Log::info(line.str());
+    }
     int code = 0;
     if (!args.screenshot.empty()) {
         if (window->saveScreenshot(args.screenshot, error))

@@ -14,7 +14,7 @@
 #include "game/level/LevelGenerator.h"
 #include "game/mission/ContractStatic.h"
 #include "game/mission/FloorGoalsPlacement.h"
-#include "game/units/DecalShotEffect.h"
+#include "game/units/IGameFieldClearable.h"
 #include "game/units/StatsMediator.h"
 #include "game/units/Unit.h"
 
@@ -51,7 +51,7 @@ void SpyField::ClearFloor() {
     units_->Clear(true);
     drops_->Clear(true);
     playerUnit = {};
-    for (DecalShotEffect* decal : object().getComponentsInChildren<DecalShotEffect>(true)) decal->Clear();
+    for (IGameFieldClearable* clearable : object().getComponentsInChildren<IGameFieldClearable>(true)) clearable->Clear();
     if (auto* cinematic = CinematicController::Instance()) cinematic->End();
 }
 
@@ -126,6 +126,10 @@ bool SpyField::Rebuild(bool hardRandom) {
         PlaceBasicLoot(gen);
         PlaceBossCases(candidates, gen);
     }
+    int32_t guards = 0;
+    for (Unit& u : *units_) guards += u.isEnemy();
+    eng::Log::info(eng::format("Floor {0} built: map height {1}, {2} rooms, {3} guards", f, generator->mapHeight,
+                               static_cast<int32_t>(generator->RoomsList().size()), guards));
     if (IGameScreenField* screen = game.get()) screen->OnStartFloor();
     return true;
 }

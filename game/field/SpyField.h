@@ -47,6 +47,8 @@ public:
     eng::Handle<Avatar> unitPlayerAvatar;
     eng::LayerMask obstacleMask = 0;
     std::shared_ptr<DropItemConfig> dropCrystal, dropCase, dropMoney, dropMedicine;
+    // Drop kinds that stay with the unit carrying them (keys), out of the run's collection.
+    std::vector<std::shared_ptr<DropItemConfig>> nonCollectedDrops;
     int32_t basicSeed = 0;
     int32_t contractSeed = 0;
     std::vector<std::string> envTypesExp{"computer", "closet"};
@@ -138,6 +140,8 @@ private:
 
 
     void ClearFloor();
+    // Key B: the screens over the running in-game screen go.
+    void PopScreensToGame();
     void SpawnPlayer(int32_t floor);
     void SpawnEnemies(const std::vector<std::shared_ptr<UnitSet>>& sets, float sizeMod, glm::vec2 levelRange);
     glm::vec3 RandomLevelPosition(const UnitSet& set) const;

@@ -63,6 +63,10 @@ void SpyFieldData::Apply(SpyField& field, const std::string& relativePath, const
     field.dropCase = linked(drops, data.dropCase, f, "dropCase", "drop kind");
     field.dropMoney = linked(drops, data.dropMoney, f, "dropMoney", "drop kind");
     field.dropMedicine = linked(drops, data.dropMedicine, f, "dropMedicine", "drop kind");
+    field.nonCollectedDrops.clear();
+    for (size_t i = 0; i < data.nonCollectedDrops.size(); ++i)
+        field.nonCollectedDrops.push_back(linked(drops, data.nonCollectedDrops[i], f,
+                                                 "nonCollectedDrops[" + std::to_string(i) + "]", "drop kind"));
     if (eng::Object* t = viewTemplate<DropViewBase>(data.dropPrefab, f, "dropPrefab", "pickups are handed over at once"))
         field.dropPrefab = eng::Handle<DropViewBase>(*t->getComponent<DropViewBase>());
     field.hitInfoPrefab = viewTemplate<IHitInfoView>(data.hitInfoPrefab, f, "hitInfoPrefab", "no hit texts");

@@ -41,6 +41,7 @@ struct SpyFieldData {
     std::vector<std::string> envTypesExp, envTypesHeal, envTypesMoney;
     std::string envIcoExp, envIcoHeal, envIcoMoney;
     std::string dropCrystal, dropCase, dropMoney, dropMedicine;
+    std::vector<std::string> nonCollectedDrops;
     // Template names of the pickup, the hit text and the hit flash.
     std::string dropPrefab, hitInfoPrefab, hitEffectPrefab;
     int32_t obstacleMask = 0;
@@ -62,6 +63,7 @@ struct SpyFieldData {
         v("dropCase", dropCase);
         v("dropMoney", dropMoney);
         v("dropMedicine", dropMedicine);
+        v("nonCollectedDrops", nonCollectedDrops);
         v("dropPrefab", dropPrefab);
         v("hitInfoPrefab", hitInfoPrefab);
         v("hitEffectPrefab", hitEffectPrefab);

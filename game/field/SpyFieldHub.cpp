@@ -14,6 +14,7 @@
 #include "game/units/DecalShotEffect.h"
 #include "game/units/IUnitViews.h"
 #include "game/units/StatsMediator.h"
+#include "game/ui/SimpleNavigation.h"
 #include "game/units/Unit.h"
 
 namespace game {
@@ -215,6 +216,13 @@ DecalShotEffect* SpyField::CreateShotDecal() {
     return prefab ? &eng::instantiate(*prefab, &object()) : nullptr;
 }
 
+void SpyField::PopScreensToGame() {
+    auto* navigation = SimpleNavigation::Instance();
+    const auto* screen = dynamic_cast<const IUIScreen*>(game.get());
+    if (!navigation || !screen) return;
+    (void)navigation->PopScreensTo(std::type_index(typeid(*screen)), true);
+}
+
 void SpyField::CloseGame() {
     ++buildNumber;
     units_->Clear(true);
@@ -224,7 +232,10 @@ void SpyField::CloseGame() {
 
 void SpyField::update() {
     auto& input = eng::Input::instance();
-    if (input.getKeyDown(eng::KeyCode::B)) Rebuild(false);
+    if (input.getKeyDown(eng::KeyCode::B)) {
+        PopScreensToGame();
+        Rebuild(false);
+    }
     if (input.getKeyDown(eng::KeyCode::N)) Rebuild(true);
     if (input.getKeyDown(eng::KeyCode::F)) OnFloorComplete();
     if (input.getKeyDown(eng::KeyCode::E))

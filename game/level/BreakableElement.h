@@ -14,10 +14,11 @@
 #include "engine/scene/Transform.h"
 #include "engine/tasks/Task.h"
 #include "game/ui/UIStates.h"
+#include "game/units/IBreakableElement.h"
 
 namespace game {
 
-class BreakableElement : public eng::Component {
+class BreakableElement : public eng::Component, public IBreakableElement {
 public:
     static constexpr float kDefaultAlarmRadius = 5.0f;
     static constexpr int kSettleMs = 4000;

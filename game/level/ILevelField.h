@@ -12,6 +12,10 @@ public:
     virtual void OnBreakElement() {}
     // The exit elevator's ride is over.
     virtual void OnFloorComplete() {}
+
+    // Combat's breaking of props goes to the floor's breakable props.
+    void PushBreakByRaycastResult(glm::vec3 dir, std::vector<eng::RaycastHit> hits, float delay) override;
+    void PushBreakSphere(glm::vec3 center, float radius, bool breakAlways, float delay) override;
 };
 
 } // namespace game

@@ -7,6 +7,22 @@
 
 namespace game {
 
+DropItemStatic::Drops DropItemStatic::GetLoot(const Carried& carried, std::optional<bool> isCollectedDrop,
+                                              const std::vector<std::shared_ptr<DropItemConfig>>& nonCollected) {
+    Drops out;
+    for (const auto& [config, count] : carried) {
+        if (!config) continue;
+        if (isCollectedDrop) {
+            const bool stays = std::any_of(nonCollected.begin(), nonCollected.end(),
+                                           [&](const auto& kind) { return kind && kind->key == config->key; });
+            if (stays == *isCollectedDrop) continue;
+        }
+        // The drops handed out share the kind records, which nothing changes during a run.
+        out.push_back(std::make_shared<DropItem>(std::const_pointer_cast<DropItemConfig>(config), count));
+    }
+    return out;
+}
+
 DropItemStatic::Drops DropItemStatic::ToItemsList(
     const std::vector<std::pair<std::shared_ptr<DropItemConfig>, int32_t>>& loot) {
     Drops out;

@@ -24,7 +24,7 @@ namespace game {
 class LobbyScreen : public BasicScreen<EmptyModel> {
 public:
     // The pre-game screen is pushed by its template's name.
-    static constexpr const char* kPreGameTemplate = "PreGameScreen";
+    static constexpr const char* kPreGameTemplate = "UIPreGameScreen";
     static constexpr bool enableMailbox = false;
 
     eng::Handle<ContractView> currentContract;

@@ -11,6 +11,10 @@ namespace game {
 
 void ScreensDefaults::Load() {
     UIDefaults::Load();
+    LoadScreens();
+}
+
+void ScreensDefaults::LoadScreens() {
     auto& animations = eng::AnimationLibrary::instance();
     animations.loadControllers(eng::Assets::readJson(kControllers), kControllers);
     std::vector<std::string> templates{kTemplates};

@@ -14,6 +14,8 @@ public:
     static constexpr std::array<const char*, 6> kGroups = {"views", "goals", "final", "run", "lobby", "pregame"};
     // Loads the UI framework's defaults first, whose templates the screens name.
     static void Load();
+    // The screens' own data alone, over UI framework defaults loaded already.
+    static void LoadScreens();
 };
 
 } // namespace game

@@ -99,4 +99,20 @@ eng::Task<void> SimpleNavigation::PopRoutine(eng::Handle<SimpleNavigation> self,
     navigation->Changed();
 }
 
+eng::Task<void> SimpleNavigation::PopScreensTo(std::type_index type, bool anim) {
+    return PopToRoutine(eng::Handle<SimpleNavigation>(*this), type, anim);
+}
+
+eng::Task<void> SimpleNavigation::PopToRoutine(eng::Handle<SimpleNavigation> self, std::type_index type, bool anim) {
+    for (;;) {
+        SimpleNavigation* navigation = self.get();
+        if (!navigation) co_return;
+        IUIScreen* top = navigation->Top();
+        if (!top) co_return;
+        const IUIScreen& shown = *top;
+        if (std::type_index(typeid(shown)) == type) co_return;
+        co_await navigation->PopLast(anim);
+    }
+}
+
 } // namespace game

@@ -6,6 +6,7 @@
 // stack's back simply drops out of it.
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <typeinfo>
 #include <vector>
 
@@ -75,6 +76,8 @@ public:
     // Pops until the top screen is exactly of type T (a subclass does not stop it).
     template <class T>
     eng::Task<void> PopScreensTo(bool anim);
+    // The same for a type known only at run time.
+    eng::Task<void> PopScreensTo(std::type_index type, bool anim);
 
     void awake() override;
     void update() override;
@@ -91,8 +94,7 @@ private:
     template <class TScreen, class TModel>
     static eng::Task<eng::Handle<TScreen>> ReplaceRoutine(eng::Handle<SimpleNavigation> self, ModelRef<TModel> model,
                                                           eng::Handle<IUIScreen> screen, bool animed);
-    template <class T>
-    static eng::Task<void> PopToRoutine(eng::Handle<SimpleNavigation> self, bool anim);
+    static eng::Task<void> PopToRoutine(eng::Handle<SimpleNavigation> self, std::type_index type, bool anim);
 
     IUIScreen* Top() const { return TopHandle().get(); }
     eng::Handle<IUIScreen> TopHandle() const;
@@ -161,20 +163,7 @@ eng::Task<eng::Handle<TScreen>> SimpleNavigation::ReplaceRoutine(eng::Handle<Sim
 
 template <class T>
 eng::Task<void> SimpleNavigation::PopScreensTo(bool anim) {
-    return PopToRoutine<T>(eng::Handle<SimpleNavigation>(*this), anim);
-}
-
-template <class T>
-eng::Task<void> SimpleNavigation::PopToRoutine(eng::Handle<SimpleNavigation> self, bool anim) {
-    for (;;) {
-        SimpleNavigation* navigation = self.get();
-        if (!navigation) co_return;
-        IUIScreen* top = navigation->Top();
-        if (!top) co_return;
-        const IUIScreen& shown = *top;
-        if (typeid(shown) == typeid(T)) co_return;
-        co_await navigation->PopLast(anim);
-    }
+    return PopScreensTo(std::type_index(typeid(T)), anim);
 }
 
 } // namespace game

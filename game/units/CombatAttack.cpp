@@ -28,6 +28,10 @@ namespace game {
 
 namespace {
 
+constexpr float kKillBreakReach = 1.5f;
+constexpr float kKillBreakRadius = 1.5f;
+constexpr float kKillBreakDelay = 0.1f;
+
 float Now() { return eng::Time::time(); }
 
 // The running attack of a unit: the unit, its combat and the handle it started with, or none when
@@ -299,6 +303,12 @@ eng::Task<void> CombatMediator::AttackRoutine(eng::Handle<Unit> selfHandle, eng:
             target = targetHandle.get();
             if (!self || !target) co_return scope.release();
             f = self->field();
+            if (f) {
+                // The blow carries on past the victim: what stands behind it breaks.
+                const glm::vec3 at = target->transform().position();
+                const glm::vec3 dir = eng::normalized(at - self->transform().position());
+                f->PushBreakSphere(at + eng::kUp + kKillBreakReach * dir, kKillBreakRadius, true, kKillBreakDelay);
+            }
         }
         if (target->combat) target->combat->ApplyDamage(self, finalDamage, false, crit);
     } else if (miss && f) {

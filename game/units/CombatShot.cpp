@@ -10,6 +10,7 @@
 #include "game/units/AnimatedLineRenderer.h"
 #include "game/units/CombatMediator.h"
 #include "game/units/DecalShotEffect.h"
+#include "game/units/IBreakableElement.h"
 #include "game/units/ISpyField.h"
 #include "game/units/Unit.h"
 #include "game/units/UnitsSetupConfig.h"
@@ -19,6 +20,7 @@ namespace game {
 namespace {
 // Below this the shot has no direction: no ray, no tracer.
 constexpr float kMinShotDistance = 1e-5f;
+constexpr float kShotBreakDelay = 0.05f;
 } // namespace
 
 void CombatMediator::SpawnRangeAttackEffects(eng::Transform& target, bool isMiss,
@@ -45,12 +47,14 @@ void CombatMediator::SpawnRangeAttackEffects(eng::Transform& target, bool isMiss
         for (size_t i = 0; i < hits.size(); ++i) {
             eng::Collider* c = hits[i].collider.get();
             if (!c || !eng::inMask(decalKind->affectMask, c->object().layer())) continue;
+            if (c->object().getComponentInParent<IBreakableElement>()) continue;
             if (DecalShotEffect* decal = f->CreateShotDecal()) decal->Show(hits[i].point, hits[i].normal);
             decalPoint = hits[i].point;
             hits.resize(i + 1);
             break;
         }
     }
+    if (f) f->PushBreakByRaycastResult(dir, hits, kShotBreakDelay);
     const glm::vec3 end = isMiss ? decalPoint.value_or(from + 1.6f * (aim - from)) : aim;
     auto& tracer = eng::instantiate(*u->setup->bulletTracerPrefab, u->transform().position(), eng::identityRotation(),
                                     nullptr);

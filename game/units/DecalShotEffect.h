@@ -10,6 +10,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/tween/Tween.h"
+#include "game/units/IGameFieldClearable.h"
 
 namespace eng {
 class SpriteRenderer;
@@ -17,7 +18,7 @@ class SpriteRenderer;
 
 namespace game {
 
-class DecalShotEffect : public eng::Component {
+class DecalShotEffect : public eng::Component, public IGameFieldClearable {
 public:
     std::vector<std::string> variants;  // sprite names
     float lifeTime = 10;
@@ -29,7 +30,7 @@ public:
     void awake() override;
     void Show(glm::vec3 position, glm::vec3 normal);
     // Ends the decal at once.
-    void Clear();
+    void Clear() override;
 
     template <class V>
     void describe(V& v) {

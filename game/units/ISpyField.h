@@ -9,6 +9,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/math/Bounds.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Component.h"
 #include "game/entities/SubentityList.h"
 #include "game/units/HitInfo.h"
@@ -80,6 +81,19 @@ public:
     // A new decal from the field's decal template, or none without one.
     virtual DecalShotEffect* CreateShotDecal() { return nullptr; }
     virtual eng::Object* decalShotPrefab() const { return nullptr; }
+    // After delay of game time, the props a shot passed (its hits) try to break along dir.
+    virtual void PushBreakByRaycastResult(glm::vec3 dir, std::vector<eng::RaycastHit> hits, float delay) {
+        (void)dir;
+        (void)hits;
+        (void)delay;
+    }
+    // After delay of game time, the props in the sphere try to break; breakAlways doubles the chance.
+    virtual void PushBreakSphere(glm::vec3 center, float radius, bool breakAlways, float delay) {
+        (void)center;
+        (void)radius;
+        (void)breakAlways;
+        (void)delay;
+    }
     // The floor's rooms (world bounds, y ignored) and the whole floor's bounds.
     virtual std::vector<eng::Bounds> RoomsBounds() const { return {}; }
     virtual eng::Bounds GetLevelBounds() const { return {}; }

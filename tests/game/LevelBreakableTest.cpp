@@ -7,6 +7,8 @@
 #include "engine/nav/NavMesh.h"
 #include "game/level/BreakableElement.h"
 #include "game/level/BreakableElementExtensions.h"
+#include "game/units/CombatMediator.h"
+#include "game/units/StatsMediator.h"
 
 using namespace game;
 using leveltest::FloorObjectsTest;
@@ -170,4 +172,53 @@ TEST_F(BreakableTest, APropClearedBeforeItsPiecesSettleLeavesNothingBehind) {
     frames(60 * 5);
     EXPECT_TRUE(settle.canceled());
     EXPECT_EQ(log->count(eng::LogLevel::Error), 0u);
+}
+
+TEST_F(BreakableTest, ShotsThroughAPropBreakIt) {
+    plate(-5, -5, 12, 5);
+    auto& machine = spawn<BreakableElement>("VendingMachine", {3.5f, 0, 0});
+    game::Unit& player = unit(true, {0, 0, 0});
+    game::Unit& guard = unit(false, {7, 0, 0});
+    eng::Random::instance().initState(3);
+    // Each shot that passes the prop breaks it with 0.3, a moment after the shot.
+    for (int shot = 0; shot < 50 && !machine.IsBroken(); ++shot) {
+        player.combat->SpawnRangeAttackEffects(guard.transform(), false, std::nullopt);
+        EXPECT_FALSE(machine.IsBroken());
+        frames(8);
+    }
+    EXPECT_TRUE(machine.IsBroken());
+    EXPECT_EQ(field->breaks, 1);
+}
+
+TEST_F(BreakableTest, AKillingBlowBreaksThePropsBehindTheVictimOnly) {
+    plate(-6, -6, 6, 6);
+    auto& behind = spawn<BreakableElement>("VendingMachine", {0, 0, 2});
+    auto& elsewhere = spawn<BreakableElement>("VendingMachine", {0, 0, -4});
+    eng::Random::instance().initState(5);
+    // A stealth blow from behind a calm guard kills it; the props in its way break with 0.66.
+    for (int kill = 0; kill < 8 && !behind.IsBroken(); ++kill) {
+        game::Unit& guard = unit(false, {0, 0, 0});  // faces +z, away from the player
+        game::Unit& player = unit(true, {0, 0, -1.5f});
+        frames(60);
+        ASSERT_FALSE(guard.stats->isAlive());
+        eng::destroyImmediate(guard.object());
+        eng::destroyImmediate(player.object());
+    }
+    EXPECT_TRUE(behind.IsBroken());
+    EXPECT_FALSE(elsewhere.IsBroken());
+}
+
+TEST_F(BreakableTest, AShotLeavesItsDecalOnTheWallBehindAPropNotOnTheProp) {
+    plate(-5, -5, 12, 5);
+    spawn<BreakableElement>("VendingMachine", {3.5f, 0, 0});
+    box("Wall", LevelLayers::kWalls, {5.5f, 1, 0}, {1, 2, 6});
+    field->decalTemplate = eng::Assets::instance().findTemplate("ShotDecal");
+    ASSERT_NE(field->decalTemplate, nullptr);
+    game::Unit& player = unit(true, {0, 0, 0});
+    game::Unit& guard = unit(false, {7, 0, 0});
+    eng::Random::instance().initState(4);
+    player.combat->SpawnRangeAttackEffects(guard.transform(), false, std::nullopt);
+    auto decals = field->object().getComponentsInChildren<game::DecalShotEffect>(true);
+    ASSERT_EQ(decals.size(), 1u);
+    EXPECT_NEAR(decals[0]->transform().position().x, 5.0f, 0.01f) << "on the wall's face";
 }

@@ -15,6 +15,7 @@
 #include "game/level/ILevelField.h"
 #include "game/level/LevelAssets.h"
 #include "game/level/LevelLayers.h"
+#include "game/units/DecalShotEffect.h"
 #include "game/units/IGoalView.h"
 #include "game/units/IUnitSounds.h"
 #include "game/units/Avatar.h"
@@ -79,6 +80,12 @@ public:
         if (auto* surface = object().getComponent<eng::NavSurface>()) tilesRebuilt += surface->rebuild();
     }
     void OnFloorComplete() override { ++floorsCompleted; }
+    // Shot decals from this template, under the field; none without one.
+    eng::Object* decalTemplate = nullptr;
+    eng::Object* decalShotPrefab() const override { return decalTemplate; }
+    game::DecalShotEffect* CreateShotDecal() override {
+        return decalTemplate ? eng::instantiate(*decalTemplate, &object()).getComponent<game::DecalShotEffect>() : nullptr;
+    }
 
     GoalDouble& PutGoal(eng::Object& carrier) {
         goals.emplace_back(&carrier, std::make_shared<GoalDouble>());

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "game/field/SpyFieldRules.h"
 #include "game/units/DecalShotEffect.h"
+#include "game/units/IGameFieldClearable.h"
 #include "game/units/StatsMediator.h"
 #include "game/field/FieldFixture.h"
 
@@ -204,6 +205,26 @@ TEST_F(SpyFieldRunTest, ShotDecalsStandUnderTheFieldAndGoWithTheFloor) {
     ASSERT_TRUE(field->Rebuild(false));
     frames(2);
     EXPECT_FALSE(handle);
+}
+
+// Anything under the field that a floor build must end, however deep and even when hidden.
+class ClearableProbe : public eng::Component, public game::IGameFieldClearable {
+public:
+    int cleared = 0;
+    void Clear() override { ++cleared; }
+};
+
+TEST_F(SpyFieldRunTest, AFloorBuildClearsEveryClearableUnderTheField) {
+    auto& holder = eng::createObject("Holder");
+    holder.setParent(&field->object(), false);
+    auto& hidden = eng::createObject("Hidden");
+    hidden.setParent(&holder, false);
+    hidden.setActive(false);
+    auto& deep = hidden.addComponent<ClearableProbe>();
+    auto& outside = eng::createObject("Outside").addComponent<ClearableProbe>();
+    ASSERT_TRUE(field->Rebuild(false));
+    EXPECT_EQ(deep.cleared, 1);
+    EXPECT_EQ(outside.cleared, 0);
 }
 
 TEST_F(SpyFieldRunTest, ClosingTheGameRemovesTheUnitsAndHidesTheField) {

@@ -66,7 +66,7 @@ protected:
         loot->lootScreens = lootScreens;
         std::vector<eng::Object*> templates{&screenTemplate<LootShowCard>("LootShow", false, "").object(),
                                             &screenTemplate<OtherGameCard>("GameScreen", true, "").object(),
-                                            &screenTemplate<PreGameCard>("PreGameScreen", true, "").object(),
+                                            &screenTemplate<PreGameCard>(game::LobbyScreen::kPreGameTemplate, true, "").object(),
                                             &screenTemplate<game::PresentationScreen>("Card", false, "").object(),
                                             &lobbyTemplate(), &incomeTemplate()};
         eng::Scene::instance().load(

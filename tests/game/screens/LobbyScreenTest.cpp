@@ -186,7 +186,7 @@ TEST_F(LobbyScreenTest, OnlyTheFinishedTutorialContractPlaysItsNarrationAfterThe
         int32_t index;
         int32_t done;
         std::vector<std::string> played;
-    } cases[] = {{0, 1, {}}, {0, 2, {"tutorial_contract"}}, {5, 2, {}}};
+    } cases[] = {{0, 1, {}}, {0, 2, {"zeroMissionAudioContractNarrative"}}, {5, 2, {}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.index * 10 + c.done);
         sounds->played.clear();
