@@ -201,13 +201,12 @@ void UnitView::RefreshAIState(int mode) {
 void UnitView::RefreshLoot(const DropItem* appendItem, bool) {
     Unit* unit = unit_.get();
     if (!unit) return;
-    DropItemStatic::Drops shown;
-    for (const auto& [config, count] : unit->loot) {
-        // The player's panel keeps the drops that stay drops (keys, documents); the rest is the
-        // run's collection, which the in-game screen shows.
-        if (unit->isPlayer && config && config->lootConversion) continue;
-        shown.push_back(std::make_shared<DropItem>(std::const_pointer_cast<DropItemConfig>(config), count));
-    }
+    // The player's panel keeps the drops that stay with the unit (keys); the rest is the run's
+    // collection, which the in-game screen shows by the same rule.
+    const SpyField* field = dynamic_cast<const SpyField*>(unit->field());
+    static const std::vector<std::shared_ptr<DropItemConfig>> none;
+    const auto shown = unit->isPlayer ? DropItemStatic::GetLoot(unit->loot, false, field ? field->nonCollectedDrops : none)
+                                      : DropItemStatic::GetLoot(unit->loot, std::nullopt, none);
     lootItems.SetModeles(DropItemStatic::ToSimpleViewData(shown, false));
     if (!unit->isPlayer) return;
     if (GameScreen* screen = GameScreen::active.get()) {

@@ -99,12 +99,11 @@ TEST_F(UnitViewTest, TheLootRowShowsCountsFromTwoAndThePlayerKeepsOnlyDropsThatS
 
     player().AppendDrop(std::make_shared<game::DropItem>(kind("money"), 2));  // the run's collection
     player().AppendDrop(std::make_shared<game::DropItem>(kind("keycard"), 2));
-    player().AppendDrop(std::make_shared<game::DropItem>(nullptr, 1));  // a kind no record names
+    player().AppendDrop(std::make_shared<game::DropItem>(nullptr, 1));  // a kind no record names: skipped
     rows = panel(player()).lootItems.Views();
-    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0]->Model()->Image, kind("keycard")->icon);
     EXPECT_EQ(rows[0]->Model()->Content, "2");
-    EXPECT_EQ(rows[1]->Model()->Image, "");
 }
 
 TEST_F(UnitViewTest, BrokenNumbersKeepTheBarsInRange) {
