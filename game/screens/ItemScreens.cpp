@@ -14,6 +14,16 @@ ENG_REGISTER_COMPONENT(game::InventoryScreen);
 
 namespace game {
 
+void LootBoxScreen::awake() {
+    UIScreen<LootBoxContent>::awake();
+    bindings.Bind(takeButton, [this] { OnTakeButton(); });
+}
+
+void LootBoxScreen::onDestroy() {
+    bindings.Clear();
+    UIScreen<LootBoxContent>::onDestroy();
+}
+
 void LootBoxScreen::Prepare() {
     animatorScreen = eng::Handle<eng::Animator>(getComponent<eng::Animator>());
     boxTypeState.SetState(LootBoxContent::BoxType::Common);

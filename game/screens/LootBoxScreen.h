@@ -3,8 +3,10 @@
 // first skips a running opening animation, and closing only runs the box's finish action.
 #include "engine/anim/Animator.h"
 #include "engine/scene/Handle.h"
+#include "engine/ui/Button.h"
 #include "game/loot/LootBoxContent.h"
 #include "game/screens/LootItemView.h"
+#include "game/ui/ButtonBindings.h"
 #include "game/ui/UIList.h"
 #include "game/ui/UIScreen.h"
 #include "game/ui/UIStates.h"
@@ -17,13 +19,18 @@ public:
 
     LootItemsList items;
     UIStates<LootBoxContent::BoxType> boxTypeState;
+    // Optional: a press takes the items.
+    eng::Handle<eng::Button> takeButton;
 
     template <class V>
     void describe(V& v) {
         UIScreen<LootBoxContent>::describe(v);
         v("items", items);
         v("boxTypeState", boxTypeState);
+        v("takeButton", takeButton);
     }
+    void awake() override;
+    void onDestroy() override;
 
     void OnTakeButton();
     void OnCloseButton();
@@ -35,6 +42,7 @@ protected:
     void Refresh() override;
 
 private:
+    ButtonBindings bindings;
     eng::Handle<eng::Animator> animatorScreen;
     // The content already stored, so a redraw never stores it twice.
     std::weak_ptr<LootBoxContent> stored;

@@ -22,6 +22,16 @@ void PresentationScreen::Refresh() {
     if (auto* rect = getComponent<eng::RectTransform>()) eng::LayoutRebuilder::forceRebuildLayoutImmediate(*rect);
 }
 
+void PresentationScreen::awake() {
+    BasicScreen<PresentationData>::awake();
+    bindings.Bind(closeButton, [this] { OnCloseButton(); });
+}
+
+void PresentationScreen::onDestroy() {
+    bindings.Clear();
+    BasicScreen<PresentationData>::onDestroy();
+}
+
 void PresentationScreen::OnClose() {
     BasicScreen<PresentationData>::OnClose();
     if (const auto model = Model(); model && model->onClose) model->onClose();

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "engine/scene/Handle.h"
+#include "engine/ui/Button.h"
 #include "game/screens/IPresentable.h"
 #include "game/screens/ObjectStatsView.h"
 #include "game/ui/BasicScreen.h"
+#include "game/ui/ButtonBindings.h"
 
 namespace game {
 
@@ -28,15 +30,20 @@ public:
 class PresentationScreen : public BasicScreen<PresentationData> {
 public:
     eng::Handle<ObjectStatsView> objectView;
+    // Optional: a press closes the card.
+    eng::Handle<eng::Button> closeButton;
 
     template <class V>
     void describe(V& v) {
         BasicScreen<PresentationData>::describe(v);
         v("objectView", objectView);
+        v("closeButton", closeButton);
     }
 
     void OnCloseButton() { Close(); }
     void OnClose() override;
+    void awake() override;
+    void onDestroy() override;
 
     // Saves the thing's key and, for a level L above 0, key_1 .. key_L.
     static void MarkAsPresent(const IPresentable& item);
@@ -46,6 +53,9 @@ public:
 
 protected:
     void Refresh() override;
+
+private:
+    ButtonBindings bindings;
 };
 
 // A second card template, shown during a mission.

@@ -59,7 +59,7 @@ TEST_F(LootShowTest, TheRevealGoesOneByOneWithACardForANewThingAndTheCloseButton
     EXPECT_EQ(card->objectView->nameText->text, loot->Config->Find("armor")->GetTitle());
     seconds(5);
     EXPECT_EQ(screen->Buttons(), LootShowScreen::ButtonsSet::NotReady);
-    EXPECT_EQ(sounds->played, (std::vector<std::string>{"loot_show_item", "loot_show_item", "loot_show_item"}));
+    EXPECT_EQ(sounds->played, (std::vector<std::string>{"audioShowItem", "audioShowItem", "audioShowItem"}));
 
     card->OnCloseButton();
     untilReady(screen);

@@ -1,5 +1,5 @@
 // The screens' default designer data: the layer fades, an info card and the inventory open from
-// their templates and draw their records, and the item cell reads a weapon.
+// their templates and draw their records, their buttons work, and the item cell reads a weapon.
 #include <gtest/gtest.h>
 
 #include "engine/data/Assets.h"
@@ -67,7 +67,7 @@ TEST_F(ScreensDefaultDataTest, TheLayerCoversAndUncoversAMove) {
     EXPECT_EQ(log->count(eng::LogLevel::Warning), 0u);
 }
 
-TEST_F(ScreensDefaultDataTest, AnInfoCardAndTheInventoryOpenFromTheirTemplates) {
+TEST_F(ScreensDefaultDataTest, AnInfoCardClosesOnAPressAndTheInventoryOpensFromTheirTemplates) {
     auto pistol = item("pistol", 7, 12);
     auto* card = nav->Push<PresentationScreen>(
         std::make_shared<PresentationData>(LootItemStatic::AsPresentable(pistol), nullptr));
@@ -78,6 +78,13 @@ TEST_F(ScreensDefaultDataTest, AnInfoCardAndTheInventoryOpenFromTheirTemplates) 
     EXPECT_EQ(view.paramsList.Views().size(), 4u);
     EXPECT_EQ(view.paramsList.Views()[0]->contentText->text, "Damage");
     EXPECT_TRUE(PresentationScreen::IsWasPresent("LootItem_pistol_1"));
+    // A press on the card closes it.
+    eng::Handle<PresentationScreen> shown(*card);
+    frames(40);
+    ASSERT_TRUE(card->closeButton);
+    EXPECT_TRUE(card->closeButton->press());
+    frames(40);
+    EXPECT_FALSE(shown);
 
     LootSaves::AppendToStorageGroupAndSave({pistol}, false);
     auto* inventory = nav->Push<InventoryScreen>(std::make_shared<InventoryIntent>());
@@ -99,11 +106,12 @@ TEST_F(ScreensDefaultDataTest, TheLootBoxTakeButtonSkipsItsOpeningFirstAndCloses
     frames(2);
     auto* animator = box->getComponent<eng::Animator>();
     EXPECT_EQ(animator->currentStateName(0), "Open");
-    box->OnTakeButton();
+    ASSERT_TRUE(box->takeButton);
+    EXPECT_TRUE(box->takeButton->press());
     frames(2);
     EXPECT_EQ(animator->currentStateName(0), "Shown");
     EXPECT_TRUE(box);
-    box->OnTakeButton();
+    EXPECT_TRUE(box->takeButton->press());
     frames(30);
     EXPECT_FALSE(box);
     EXPECT_EQ(finished, 1);
