@@ -15,6 +15,7 @@
 #include "game/core/GameModulesManager.h"
 #include "game/loot/GameLootModule.h"
 #include "game/loot/LootSaves.h"
+#include "bench/StoredItems.h"
 #include "game/mission/GameSaves.h"
 #include "game/screens/InventoryScreen.h"
 #include "game/screens/LobbyScreen.h"
@@ -55,16 +56,7 @@ public:
         GameSaves::ChangeAndSave([&](GameSavesData& d) {
             d.contracts = eng::nrbf::makeList<std::shared_ptr<ContractData>>({contract});
         });
-        std::vector<std::shared_ptr<LootItem>> items;
-        const char* keys[] = {"knife", "pistol", "armor", "medicine", "pills"};
-        for (int i = 0; i < 50; ++i) {
-            auto item = std::make_shared<LootItem>();
-            item->ItemKey = keys[i % 5];
-            item->Count = i + 1;
-            item->Hash = i + 1;  // unique stacks: none merge
-            items.push_back(item);
-        }
-        LootSaves::AppendToStorageGroupAndSave(items, true);
+        spybench::StoreFiftyItems();
     }
     ~LobbyBench() {
         eng::Engine::reset();

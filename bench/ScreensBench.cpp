@@ -16,6 +16,7 @@
 #include "game/core/GameModulesManager.h"
 #include "game/loot/GameLootModule.h"
 #include "game/loot/LootSaves.h"
+#include "bench/StoredItems.h"
 #include "game/mission/GameSaves.h"
 #include "game/screens/InventoryScreen.h"
 #include "game/ui/SimpleNavigation.h"
@@ -61,16 +62,7 @@ void BM_InventoryRebuild50(benchmark::State& state) {
     });
     eng::Loop::instance().step(1.0f / 60.0f);
     GameSaves::LoadAndCheck();
-    std::vector<std::shared_ptr<LootItem>> items;
-    const char* keys[] = {"knife", "pistol", "armor", "medicine", "pills"};
-    for (int i = 0; i < 50; ++i) {
-        auto item = std::make_shared<LootItem>();
-        item->ItemKey = keys[i % 5];
-        item->Count = i + 1;
-        item->Hash = i + 1;  // unique stacks: none merge
-        items.push_back(item);
-    }
-    LootSaves::AppendToStorageGroupAndSave(items, true);
+    spybench::StoreFiftyItems();
     nav->Push<InventoryScreen>(std::make_shared<InventoryIntent>());
 
     for (auto _ : state) {

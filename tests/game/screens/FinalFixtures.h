@@ -19,16 +19,13 @@
 #include "game/screens/PresentationScreen.h"
 #include "game/screens/ScreensDefaults.h"
 #include "game/ui/IScreenSounds.h"
+#include "ScreenDoubles.h"
 #include "game/ui/SimpleNavigation.h"
 #include "support/EngineTest.h"
 
 namespace finaltest {
 
-class SoundsDouble : public game::IScreenSounds {
-public:
-    void PlayOnce(const std::string& soundKey) override { played.push_back(soundKey); }
-    std::vector<std::string> played;
-};
+using SoundsDouble = screenstest::RecordingSounds;
 
 class ResultScreensTest : public spytest::EngineTest {
 protected:
@@ -54,11 +51,7 @@ protected:
     }
 
     static std::shared_ptr<game::LootItem> item(const std::string& key, double count, int32_t hash = 0) {
-        auto i = std::make_shared<game::LootItem>();
-        i->ItemKey = key;
-        i->Count = count;
-        i->Hash = hash;
-        return i;
+        return screenstest::makeItem(key, count, hash);
     }
     // Saves the things' cards as shown already (a weapon's with its condition).
     static void seen(const std::vector<std::shared_ptr<game::LootItem>>& items) {

@@ -20,15 +20,9 @@
 #include "game/screens/PreGameScreen.h"
 #include "game/screens/ScreensDefaults.h"
 #include "game/ui/IScreenSounds.h"
+#include "ScreenDoubles.h"
 
 namespace screenstest {
-
-class RecordingSounds : public game::IScreenSounds {
-public:
-    void PlayOnce(const std::string& key) override { played.push_back(key); }
-    size_t count(const std::string& key) const { return std::count(played.begin(), played.end(), key); }
-    std::vector<std::string> played;
-};
 
 class PreGameFixture : public LayerFixture {
 protected:
@@ -60,11 +54,7 @@ protected:
     }
 
     static std::shared_ptr<game::LootItem> item(const std::string& key, double count, int32_t hash = 0) {
-        auto i = std::make_shared<game::LootItem>();
-        i->ItemKey = key;
-        i->Count = count;
-        i->Hash = hash;
-        return i;
+        return screenstest::makeItem(key, count, hash);
     }
     static std::shared_ptr<game::LootOffer> offer(std::shared_ptr<game::LootItem> what, float price) {
         auto o = std::make_shared<game::LootOffer>();
