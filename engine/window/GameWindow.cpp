@@ -151,7 +151,10 @@ bool GameWindow::pumpEvents() {
 }
 
 void GameWindow::draw() {
+    // A cinematic shot switches the main camera off for its own: draw through whichever is on.
     const Camera* camera = Camera::main();
+    if (!camera)
+        if (const auto cameras = Camera::allCameras(); !cameras.empty()) camera = cameras.front();
     raster_.clear(camera ? camera->backgroundColor : Color{0.08f, 0.09f, 0.12f, 1.0f});
     scene_.draw(raster_, camera);
     SDL_UpdateTexture(sceneTexture_, nullptr, raster_.pixels().data(), raster_.width() * 4);

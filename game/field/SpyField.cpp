@@ -38,6 +38,8 @@ bool SpyField::Contains(const std::vector<std::string>& keys, const std::string&
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
+ICinematicController* SpyField::cinematic() { return CinematicController::Instance(); }
+
 bool SpyField::StartGame(eng::Handle<IGameScreenField> screen) {
     IGameScreenField* owner = screen.get();
     game = std::move(screen);

@@ -88,6 +88,8 @@ public:
     eng::Bounds GetLevelBounds() const override { return levelBounds; }
     bool isFinalFloor() const override { return state && state->milestone && state->isFinalFloor(); }
     IGameScreen* gameScreen() override { return game.get(); }
+    // The scene's kill-cam, when it has one.
+    ICinematicController* cinematic() override;
     IGoalView* GetGoal(eng::Object& carrier) override { return goalMarkers ? goalMarkers->GetGoal(carrier) : nullptr; }
 
     // ---- the hub while a floor is played ----

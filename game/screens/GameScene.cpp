@@ -16,6 +16,7 @@
 #include "game/screens/BasicLayer.h"
 #include "game/services/audio/AudioDefaults.h"
 #include "game/services/audio/AudioSourcesManager.h"
+#include "game/screens/GameCinematicHost.h"
 #include "game/screens/GoalsTargetObjectStatic.h"
 #include "game/screens/NavigationLootScreens.h"
 #include "game/mission/IGameAreas.h"
@@ -29,6 +30,8 @@ namespace {
 constexpr const char* kNavigation = "UIGameNavigation";
 constexpr const char* kCamera = "GameCamera";
 constexpr const char* kJoystick = "UIJoystick";
+constexpr const char* kKillCam = "KillCam";
+constexpr const char* kLighting = "AmbientLighting";
 
 // The screens' view of the game manager's areas.
 class ManagerAreas : public IGameAreas {
@@ -75,6 +78,10 @@ std::unique_ptr<GameScene> GameScene::Load() {
             if (eng::Object* t = TemplateOrLog(service)) eng::instantiate(*t);
         // The camera first: the scene-root layer hands it to the root canvas when it starts.
         if (eng::Object* camera = TemplateOrLog(kCamera)) eng::instantiate(*camera);
+        // The kill-cam, told by its host about the HUD and the music, and the area lighting.
+        if (eng::Object* killCam = TemplateOrLog(kKillCam))
+            eng::instantiate(*killCam).addComponent<GameCinematicHost>();
+        if (eng::Object* lighting = TemplateOrLog(kLighting)) eng::instantiate(*lighting);
         auto& root = scene.createObject("Game");
         auto& manager = root.addComponent<GameManager>();
         s.manager_ = eng::Handle<GameManager>(manager);

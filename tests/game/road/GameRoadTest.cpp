@@ -99,7 +99,9 @@ TEST_F(GameRoadTest, TheTutorialIsPlayedThroughToTheSecondContract) {
     EXPECT_FALSE(playerHasControl()) << "the first mission opens with the fly-over";
 
     for (int32_t floor = 0; floor < 2; ++floor) {
-        ASSERT_TRUE(stepUntil([&] { return playerHasControl() && field()->state->floor == floor; }, 40)) << floor;
+        // Control comes back once the fly-over and any kill-cam shot have handed the main camera back.
+        ASSERT_TRUE(stepUntil([&] { return playerHasControl() && field()->state->floor == floor && eng::Camera::main(); }, 40))
+            << floor;
         auto* follow = eng::Camera::main()->getComponent<game::CameraFollow>();
         EXPECT_EQ(follow->target.get(), &player()->transform()) << "the camera follows the player";
         EXPECT_GT(walk({0, 1}, 1.5f), 0.5f) << "the axes walk the player on floor " << floor;
