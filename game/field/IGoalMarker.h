@@ -2,6 +2,7 @@
 // Goal markers as the mission field uses them (the screens folder implements both): a marker bound
 // to its record under its carrier, and the placing and finding of markers on carriers.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/mission/GoalItem.h"
@@ -24,6 +25,10 @@ public:
     virtual bool IsActiveMarker() const = 0;
     // Scales the marker's icon holder (the marker itself without one).
     virtual void ScaleIcon(float factor) = 0;
+    // The icon that stands for a goal record (this marker's own without one), by the marker's
+    // designer-set fallbacks.
+    virtual std::string GetMainIcon(const GoalItem* forModel) const = 0;
+    std::string GetMainIcon() const { return GetMainIcon(nullptr); }
 };
 
 class IGoalMarkers {

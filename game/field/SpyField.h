@@ -123,8 +123,6 @@ public:
     IDropView* CreateDrop(const std::shared_ptr<DropItem>& drop, std::function<void()> collectAction,
                           glm::vec3 position) override;
     std::shared_ptr<DropItem> NewMoneyDrop() override;
-    // A goal's own icon, else its floor goal's.
-    static std::string MainIcon(const GoalItem& goal);
     // A hit flash (for a damage that is not 0) and the floating text.
     void ShowHitInfo(const HitInfo& hit, glm::vec3 position, float size) override;
 

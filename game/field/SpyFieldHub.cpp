@@ -73,7 +73,7 @@ void SpyField::GiveGoalLoot(Unit& player, IGoalMarker& marker, const std::functi
     const bool withDrop = goal.dropItem && goal.dropItem->config;
     if (withDrop || onArrive) {
         auto drop = std::make_shared<DropData>(eng::Handle<SpyField>(*this), withDrop ? goal.dropItem : nullptr, onArrive);
-        if (!withDrop) drop->spriteCustom = MainIcon(goal);
+        if (!withDrop) drop->spriteCustom = marker.GetMainIcon();
         drop->scaling = kGoalDropScaling;
         drop->startCollectRadius = hardCollect ? kHardCollectRadius : kGoalCollectRadius;
         if (DropViewBase* view = CreateDrop(drop, marker.MarkerPosition())) {
@@ -91,11 +91,6 @@ void SpyField::GiveGoalLoot(Unit& player, IGoalMarker& marker, const std::functi
         if (it != player.loot.end() && --it->second <= 0) player.loot.erase(it);
     }
     if (player.ui) player.ui->RefreshLoot(nullptr, false);
-}
-
-std::string SpyField::MainIcon(const GoalItem& goal) {
-    if (!goal.icon.empty() || !goal.floorGoal) return goal.icon;
-    return goal.floorGoal->PresentIcon();
 }
 
 void SpyField::CloseSecretGoal(const IGoalMarker& collected) {

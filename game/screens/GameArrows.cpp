@@ -6,8 +6,6 @@
 #include "engine/math/Rotation.h"
 #include "engine/math/Vectors.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "game/field/SpyField.h"
-#include "game/screens/GoalView.h"
 
 namespace game {
 
@@ -24,11 +22,6 @@ std::shared_ptr<SimpleItemData> GameArrows::Arrow(eng::Transform& target, std::s
     data->IsActive = true;
     data->IntValue = exitElevator ? 1 : 0;
     return data;
-}
-
-std::string GameArrows::MainIcon(IGoalMarker& marker) {
-    const auto* view = dynamic_cast<const GoalView*>(&marker);
-    return view ? view->GetMainIcon() : SpyField::MainIcon(marker.Goal());
 }
 
 GameArrows::Placement GameArrows::Clamp(glm::vec3 p, glm::vec2 screen) {

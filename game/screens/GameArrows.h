@@ -32,7 +32,6 @@ public:
 
     // IntValue 1 marks the exit elevator, whose on-screen arrow floats over it.
     static std::shared_ptr<SimpleItemData> Arrow(eng::Transform& target, std::string icon, bool exitElevator);
-    static std::string MainIcon(IGoalMarker& marker);
     // The target's screen point clamped w/24 from the side edges and w/6 from top and bottom.
     static Placement Clamp(glm::vec3 screenPoint, glm::vec2 screen);
     // Places and turns one arrow view; logs and skips an arrow whose target is gone.

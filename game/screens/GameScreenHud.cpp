@@ -52,7 +52,7 @@ void GameScreen::RefreshGoals() {
             if (g.isBasicLoot || g.isPassed) continue;
             if (player && g.CanActivate(*player)) {
                 const bool elevator = g.floorGoal && g.floorGoal->target == TargetType::ElevatorOpen;
-                arrows.push_back(GameArrows::Arrow(component->transform(), GameArrows::MainIcon(*m), elevator));
+                arrows.push_back(GameArrows::Arrow(component->transform(), m->GetMainIcon(), elevator));
                 activeGoals.push_back({eng::Handle<eng::Component>(*component), g.floorGoal});
                 continue;
             }

@@ -43,7 +43,8 @@ public:
     IGoalsTargetObject* GetOwnerObject() override;
     // The icon of the given record (the own one by default): its drop's, its own, the exit lift's,
     // its floor goal's, else the default point.
-    std::string GetMainIcon(const GoalItem* forModel = nullptr) const;
+    std::string GetMainIcon(const GoalItem* forModel) const override;
+    using IGoalMarker::GetMainIcon;
     void MarkPassed() override;
     // Only the state is shown again: a hidden marker keeps its icons.
     void MarkIsHidden();

@@ -168,16 +168,16 @@ void UnitView::SetUsageState(const std::shared_ptr<UsageObject::Proccess>& procc
     eng::Image* icon = usageIcon.get();
     if (goal.CanActivate(*unit)) {
         if (icon) {
-            icon->sprite = SpyField::MainIcon(goal);
+            icon->sprite = marker->GetMainIcon();
             icon->object().setActive(true);
         }
         usageState.SetState(UsingState::Active);
         return;
     }
     if (icon) {
-        std::string sprite = SpyField::MainIcon(goal);
+        std::string sprite = marker->GetMainIcon();
         if (goal.requiredItem && goal.requiredItem->config) sprite = goal.requiredItem->config->icon;
-        else if (goal.requiredGoal) sprite = SpyField::MainIcon(*goal.requiredGoal);
+        else if (goal.requiredGoal) sprite = marker->GetMainIcon(goal.requiredGoal.get());
         icon->sprite = sprite;
         icon->object().setActive(!goal.isClearFloorRequired());
     }

@@ -3,6 +3,7 @@
 // carriers, and an in-game screen that records what the field tells it. Shared by the tests and
 // the field's benchmark.
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,9 @@ public:
     game::IGoalsTargetObject* GetOwnerObject() override { return carrier; }
     bool IsActiveMarker() const override { return object().activeInHierarchy(); }
     void ScaleIcon(float factor) override { scale *= factor; }
+    std::string GetMainIcon(const game::GoalItem* forModel) const override {
+        return (forModel ? forModel : goal.get())->icon;
+    }
     bool IsFake() const override { return goal->isFake; }
     bool HasFloorGoal() const override { return goal->floorGoal != nullptr; }
     bool IsPassed() const override { return goal->isPassed; }
