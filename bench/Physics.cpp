@@ -163,15 +163,25 @@ void timeAgainstMarch(benchmark::State& state, const std::vector<TimedCaster>& c
     }
 }
 
-// The bare store; "ratio" is its time over the march's.
+// The bare store, ray by ray and as one fan per view point: "ratio" is its ray-by-ray time over the
+// march's, "fan_ratio" the fan's.
 void BM_StoreRayFanRatioToGridMarch(benchmark::State& state) {
     Bench& b = bench();
-    timeAgainstMarch(state, {{"store", "ratio", [&](const glm::vec3& eye, const std::vector<glm::vec3>& dirs) {
+    std::vector<RayHit> hits;
+    timeAgainstMarch(state, {{"store", "ratio",
+                              [&](const glm::vec3& eye, const std::vector<glm::vec3>& dirs) {
                                   float sum = 0.0f;
                                   for (const glm::vec3& d : dirs) {
                                       const auto hit = b.world.raycast(eye, d, kFanLength, kConeMask);
                                       sum += hit ? hit->distance : kFanLength;
                                   }
+                                  return sum;
+                              }},
+                             {"store_fan", "fan_ratio", [&](const glm::vec3& eye, const std::vector<glm::vec3>& dirs) {
+                                  b.world.raycastFan(eye, dirs, kFanLength, kConeMask, hits);
+                                  float sum = 0.0f;
+                                  for (const RayHit& hit : hits)
+                                      sum += hit.collider != kNoCollider ? hit.distance : kFanLength;
                                   return sum;
                               }}});
 }

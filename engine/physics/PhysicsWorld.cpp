@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/physics/Narrowphase.h"
+#include "engine/physics/RayWalk.h"
 
 namespace eng {
 
@@ -11,36 +12,16 @@ using phys::CellEntry;
 using phys::kExactBox;
 using phys::Prim;
 using phys::PrimHit;
+using phys::better;
+using phys::finitePoint;
+using phys::keepWalking;
+using phys::unitDirection;
+using phys::validReach;
 
 namespace {
 
 constexpr int64_t kMaxCells = int64_t(1) << 21;
 constexpr int64_t kMaxCellsPerPrim = int64_t(1) << 16;
-
-// Unit direction, or false for a direction too short to have one.
-// A direction already of unit length (to rounding) is kept as given, bit for bit.
-[[gnu::always_inline]] inline bool unitDirection(const glm::vec3& v, glm::vec3& out) {
-    const float len2 = glm::dot(v, v);
-    if (std::fabs(len2 - 1.0f) <= 4e-7f) {
-        out = v;
-        return true;
-    }
-    const float len = std::sqrt(len2);
-    if (!(len > 1e-5f) || !std::isfinite(len)) return false;
-    out = v * (1.0f / len);
-    return true;
-}
-
-bool finitePoint(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
-// Whether a query may proceed: a finite start and a non-negative reach (NaN refused).
-bool validReach(const glm::vec3& origin, float maxDistance) { return finitePoint(origin) && maxDistance >= 0.0f; }
-
-// The cell walk stops once the best hit lies clearly before the cell's exit; the slack keeps
-// equal-distance hits in the next cell for the id tie-break.
-bool keepWalking(ColliderId best, float bestT, float tExit) {
-    return best == kNoCollider || bestT >= tExit - 1e-5f * (1.0f + tExit);
-}
 
 // A cell walk with the ray's zero components fixed at compile time.
 template <class F>
@@ -56,7 +37,6 @@ void walkCells(const phys::Grid& g, const phys::Ray& r, float tMax, F&& visit) {
     }
 }
 
-bool better(float t, ColliderId id, float bestT, ColliderId best) { return t < bestT || (t == bestT && id < best); }
 
 // The span of t where the ray lies within [lo, hi]; false when it never does.
 [[gnu::always_inline]] inline bool rayBounds(const phys::Ray& r, const glm::vec3& lo, const glm::vec3& hi, float& tEnter, float& tExit) {
@@ -328,34 +308,10 @@ template <unsigned Zero>
         return keepWalking(best, bestT, tExit);
     });
     if (best == kNoCollider) return false;
-    out.distance = bestT;
-    out.collider = best;
-    if (!exact) {
-        out.point = hit.point;
-        out.normal = hit.normal;
-        out.distance = hit.t;
-        return true;
-    }
-    // Face of entry: the axis whose slab is entered last (the first such axis on a tie). The hit is
-    // put together in registers, component by component, and stored once.
-    int axis = 0;
-    float tEnter = -kInfinity;
-    for (int i = 0; i < 3; ++i) {
-        if (Zero & (1u << i)) continue;
-        const float t1 = (exact->lo[i] - ray.o[i]) * ray.inv[i];
-        const float t2 = (exact->hi[i] - ray.o[i]) * ray.inv[i];
-        const float t = std::min(t1, t2);
-        if (t > tEnter) {
-            tEnter = t;
-            axis = i;
-        }
-    }
-    const bool positive = ray.d[axis] < 0.0f;
-    const float face = positive ? exact->hi[axis] : exact->lo[axis];
-    const float sign = positive ? 1.0f : -1.0f;
-    const glm::vec3 p = ray.o + ray.d * bestT;
-    out.point = glm::vec3(axis == 0 ? face : p.x, axis == 1 ? face : p.y, axis == 2 ? face : p.z);
-    out.normal = glm::vec3(axis == 0 ? sign : 0.0f, axis == 1 ? sign : 0.0f, axis == 2 ? sign : 0.0f);
+    if (exact)
+        phys::finishBoxHit<Zero>(ray.o, ray.d, ray.inv, best, bestT, *exact, out);
+    else
+        phys::finishPrimHit(best, hit, out);
     return true;
 }
 

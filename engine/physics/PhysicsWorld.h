@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -73,6 +74,11 @@ public:
                      RayHit& out) const {
         return closestRay(origin, direction, maxDistance, mask, false, out);
     }
+    // The closest hit of each ray from one origin into out (resized to match), the same answers as
+    // raycastInto ray by ray; out[i].collider is kNoCollider where ray i hits nothing. Flat rays
+    // (a zero y) are walked four at a time.
+    void raycastFan(const glm::vec3& origin, std::span<const glm::vec3> directions, float maxDistance, LayerMask mask,
+                    std::vector<RayHit>& out) const;
     // One hit per collider along the ray, nearest first.
     std::vector<RayHit> raycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance = kInfinity,
                                    LayerMask mask = kDefaultRaycastLayers) const;

@@ -171,6 +171,51 @@ TEST_F(PhysicsMazeTest, GrazingRaysAlongFacesAndEdgesAgreeWithBruteForce) {
     EXPECT_GT(agree.hits, 2000);
 }
 
+TEST_F(PhysicsMazeTest, FansAnswerBitForBitAsRayByRay) {
+    // Fans of every size (so packets of four and their remainders), flat rays among walls, props and
+    // capsules, from starts on cell borders and at the heights of wall faces, with steep, axis-aligned
+    // and zero directions mixed in, which take the one-ray walk.
+    MazeWorld& s = scene();
+    FixtureRandom rng(77);
+    std::vector<glm::vec3> dirs;
+    std::vector<RayHit> fan;
+    const float heights[] = {0.0f, 1.0f, 2.0f, 1.2f};
+    int hits = 0;
+    for (int f = 0; f < 400; ++f) {
+        glm::vec3 o = randomOrigin(rng, s.maze);
+        if (f % 3 == 0) o.y = heights[rng.below(4)];
+        if (f % 5 == 0) o.x = std::floor(o.x);
+        const float maxD = rng.below(3) ? rng.range(0.5f, 14.0f) : kInfinity;
+        const LayerMask mask = randomMask(rng);
+        dirs.assign(size_t(1 + f % 23), glm::vec3(0.0f));
+        const float yaw = rng.range(0.0f, 6.2831853f);
+        for (size_t i = 0; i < dirs.size(); ++i) {
+            const float a = yaw + 0.02f * float(i);
+            switch (rng.below(10)) {
+            case 0: dirs[i] = randomDirection(rng); break;
+            case 1: dirs[i] = glm::vec3(rng.below(2) ? 1.0f : -1.0f, 0.0f, 0.0f); break;
+            case 2: dirs[i] = glm::normalize(glm::vec3(rng.below(2) ? 1 : -1, 0, rng.below(2) ? 1 : -1)); break;
+            case 3: dirs[i] = glm::vec3(0.0f); break;
+            case 4: dirs[i] = glm::vec3(3.0f * std::sin(a), 0.0f, 3.0f * std::cos(a)); break;
+            default: dirs[i] = glm::vec3(std::sin(a), 0.0f, std::cos(a));
+            }
+        }
+        s.world.raycastFan(o, dirs, maxD, mask, fan);
+        ASSERT_EQ(fan.size(), dirs.size());
+        for (size_t i = 0; i < dirs.size(); ++i) {
+            const auto one = s.world.raycast(o, dirs[i], maxD, mask);
+            ASSERT_EQ(fan[i].collider != kNoCollider, one.has_value()) << "fan " << f << " ray " << i;
+            if (!one) continue;
+            ++hits;
+            EXPECT_EQ(fan[i].collider, one->collider) << "fan " << f << " ray " << i;
+            EXPECT_EQ(fan[i].distance, one->distance) << "fan " << f << " ray " << i;
+            EXPECT_EQ(fan[i].point, one->point) << "fan " << f << " ray " << i;
+            EXPECT_EQ(fan[i].normal, one->normal) << "fan " << f << " ray " << i;
+        }
+    }
+    EXPECT_GT(hits, 2000);
+}
+
 TEST_F(PhysicsMazeTest, RaycastAllMatchesEveryColliderOnTheRay) {
     MazeWorld& s = scene();
     const ReferenceCaster ref(s.world);
