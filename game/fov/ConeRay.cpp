@@ -22,6 +22,22 @@ std::optional<ConeHit> ConeCaster::Ray(const glm::vec3& origin, const glm::vec3&
     return ConeHit{hit->point, hit->normal, hit->distance, collider ? &collider->object() : nullptr};
 }
 
+void ConeCaster::Fan(const glm::vec3& origin, std::span<const glm::vec3> directions, float maxDistance,
+                     eng::LayerMask mask, std::vector<std::optional<ConeHit>>& hits) const {
+    for (const glm::vec3& d : directions) Count(origin, d, maxDistance, mask, false);
+    physics->world().raycastFan(origin, directions, maxDistance, mask, fanHits);
+    hits.resize(directions.size());
+    for (size_t i = 0; i < directions.size(); ++i) {
+        const eng::RayHit& hit = fanHits[i];
+        if (hit.collider == eng::kNoCollider) {
+            hits[i].reset();
+            continue;
+        }
+        eng::Collider* collider = physics->collider(hit.collider);
+        hits[i].emplace(ConeHit{hit.point, hit.normal, hit.distance, collider ? &collider->object() : nullptr});
+    }
+}
+
 std::optional<ConeHit> ConeCaster::Ray2D(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                                          eng::LayerMask mask) const {
     Count(origin, direction, maxDistance, mask, true);

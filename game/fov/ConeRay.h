@@ -3,11 +3,13 @@
 // collider's object (valid for the frame of the cast only).
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include <glm/vec3.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Shapes.h"
 
 namespace eng {
@@ -48,6 +50,10 @@ public:
                                eng::LayerMask mask) const;
     std::optional<ConeHit> Ray2D(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                                  eng::LayerMask mask) const;
+    // The closest hit of each 3D ray from one origin, as Ray gives them one by one; the store is
+    // brought in step once for all of them.
+    void Fan(const glm::vec3& origin, std::span<const glm::vec3> directions, float maxDistance, eng::LayerMask mask,
+             std::vector<std::optional<ConeHit>>& hits) const;
 
 private:
     void Count(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, eng::LayerMask mask,
@@ -55,6 +61,7 @@ private:
 
     eng::Physics* physics;
     ConeRayStats* stats;
+    mutable std::vector<eng::RayHit> fanHits;  // reused from fan to fan
 };
 
 // Closest hit of a 3D ray (direction normalised here; a zero direction hits nothing).

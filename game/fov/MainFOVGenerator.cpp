@@ -78,6 +78,14 @@ std::optional<ConeHit> MainFOVGenerator::Cast(const glm::vec3& origin, const glm
                   : ConeRaycast(origin, direction, maxDistance, mask);
 }
 
+void MainFOVGenerator::CastFan(std::span<const glm::vec3> directions, float maxDistance, eng::LayerMask mask,
+                               std::vector<std::optional<ConeHit>>& hits) const {
+    if (caster)
+        caster->Fan(viewOrigin, directions, maxDistance, mask, hits);
+    else
+        MainFOVGeneratorBase::CastFan(directions, maxDistance, mask, hits);
+}
+
 float MainFOVGenerator::PlaneDistance(const glm::vec3& a, const glm::vec3& b) const { return glm::length(a - b); }
 
 float MainFOVGenerator::GlassReachBase(const glm::vec3& point) const { return glm::length(point - viewOrigin); }

@@ -31,6 +31,8 @@ protected:
     void PrepareFan() override;
     std::optional<ConeHit> Cast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                                 eng::LayerMask mask) const override;
+    void CastFan(std::span<const glm::vec3> directions, float maxDistance, eng::LayerMask mask,
+                 std::vector<std::optional<ConeHit>>& hits) const override;
     float PlaneDistance(const glm::vec3& a, const glm::vec3& b) const override;
     float GlassReachBase(const glm::vec3& point) const override;
     void RaiseHitEvent(int rayNum, const ConeHit& hit) override;

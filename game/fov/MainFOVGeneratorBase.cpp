@@ -221,12 +221,16 @@ void MainFOVGeneratorBase::RunCalculation(bool is2D) {
     caster.emplace();
     glassCacheObject = nullptr;
     const int last = fixAngleCorrection ? dynamicRaysCount : dynamicRaysCount - 1;
+    // The main rays depend on nothing the calculation finds, so they are cast first, as one fan.
+    mainDirections.clear();
+    for (int k = 0; k <= last; ++k) mainDirections.push_back(FanDirection(RayAngle(k)));
+    CastFan(mainDirections, viewingDistance, maskUnion, mainHits);
     for (int k = 0; k <= last; ++k) {
         rayAngle = RayAngle(k);
-        rayVector = FanDirection(rayAngle);
+        rayVector = mainDirections[static_cast<size_t>(k)];
         rayBorder = fieldBorderRate != 0.0f ? eng::normalized(rayVector) * fieldBorderRate : glm::vec3(0.0f);
         ++mainRaycastCount;
-        See(k);
+        See(k, mainHits[static_cast<size_t>(k)]);
     }
     caster.reset();
     FilterDeleteSingleSpikes();
@@ -234,6 +238,12 @@ void MainFOVGeneratorBase::RunCalculation(bool is2D) {
     FilterZeroVectors();
     FilterDeleteEdgeSpikes();
     CompletionOfCalculation();
+}
+
+void MainFOVGeneratorBase::CastFan(std::span<const glm::vec3> directions, float maxDistance, eng::LayerMask mask,
+                                   std::vector<std::optional<ConeHit>>& hits) const {
+    hits.resize(directions.size());
+    for (size_t i = 0; i < directions.size(); ++i) hits[i] = Cast(viewOrigin, directions[i], maxDistance, mask);
 }
 
 void MainFOVGeneratorBase::SetVariables(bool) {

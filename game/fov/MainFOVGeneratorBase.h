@@ -6,6 +6,7 @@
 // and 2D generators supply the ray directions, the casts and the hit event.
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -208,6 +209,10 @@ protected:
     virtual void PrepareFan() = 0;
     virtual std::optional<ConeHit> Cast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                                         eng::LayerMask mask) const = 0;
+    // The main rays of one calculation, all from the view point: one by one unless the generator
+    // casts whole fans.
+    virtual void CastFan(std::span<const glm::vec3> directions, float maxDistance, eng::LayerMask mask,
+                         std::vector<std::optional<ConeHit>>& hits) const;
     // Distance as the filters and glass-closeness tests measure it (3D, or x-y in 2D).
     virtual float PlaneDistance(const glm::vec3& a, const glm::vec3& b) const = 0;
     // Distance from the view point to a glass vertex, for its reach.
@@ -253,7 +258,7 @@ private:
     void RecomputeDistanceThresholds();
 
     // ---- casting ----
-    void See(int rayNum);
+    void See(int rayNum, const std::optional<ConeHit>& hit);
     void SeeTranslucent(int rayNum, bool tracking, float newDistance, const glm::vec3& glassPoint, float transRate);
     void FindDistanceSpike(const glm::vec3& point, eng::LayerMask mask, float distance, float spikeSide);
     void FindTransparentSpike(const glm::vec3& point, float translucentRate);
@@ -322,6 +327,9 @@ private:
     glm::vec3 lastSpike{0.0f};
     int foundSpikesCount = 0;
     int mainRaycastCount = 0;
+    // The main rays of the running calculation and their hits, kept from frame to frame.
+    std::vector<glm::vec3> mainDirections;
+    std::vector<std::optional<ConeHit>> mainHits;
     std::vector<float> maxDistances;
     std::vector<float> sortScratch;
 

@@ -13,9 +13,8 @@ glm::vec3 MainFOVGeneratorBase::SubRayDirection(int k) const {
     return FanDirection(rayAngle - static_cast<float>(k) * dynamicAngle / static_cast<float>(dynamicSpikeRaysCount));
 }
 
-void MainFOVGeneratorBase::See(int rayNum) {
+void MainFOVGeneratorBase::See(int rayNum, const std::optional<ConeHit>& hit) {
     const bool tracking = rayNum > 0 && objectsTracking;
-    const std::optional<ConeHit> hit = Cast(viewOrigin, rayVector, viewingDistance, maskUnion);
     if (hit) {
         const float d = hit->distance;
         currentDistance = d;
