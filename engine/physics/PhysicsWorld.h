@@ -79,6 +79,10 @@ public:
     // (a zero y) are walked four at a time.
     void raycastFan(const glm::vec3& origin, std::span<const glm::vec3> directions, float maxDistance, LayerMask mask,
                     std::vector<RayHit>& out) const;
+    // Rays per packet of the fan walk: the widest the processor runs (8 or 4) unless set narrower.
+    static int widestFanLanes();
+    int fanLanes() const { return fanLanes_; }
+    void setFanLanes(int lanes) { fanLanes_ = lanes >= 8 ? widestFanLanes() : 4; }
     // One hit per collider along the ray, nearest first.
     std::vector<RayHit> raycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance = kInfinity,
                                    LayerMask mask = kDefaultRaycastLayers) const;
@@ -140,6 +144,7 @@ private:
 
     float cellSize_;
     float cellHeight_;
+    int fanLanes_ = widestFanLanes();
     std::vector<ColliderDesc> descs_;
     std::vector<phys::Prim> prims_;
     // Grid placement is rebuilt lazily on the next query, hence mutable.

@@ -55,10 +55,7 @@ int32_t biased(ColliderId id) { return int32_t(id ^ kOrderBias); }
 #pragma GCC pop_options
 #endif
 
-namespace {
-
-// Lanes per packet: eight where the processor has the wide vector unit.
-int fanWidth() {
+int PhysicsWorld::widestFanLanes() {
 #if SPY_FAN8
     static const int width = __builtin_cpu_supports("avx2") ? 8 : 4;
     return width;
@@ -66,8 +63,6 @@ int fanWidth() {
     return 4;
 #endif
 }
-
-} // namespace
 
 void PhysicsWorld::raycastFan(const glm::vec3& origin, std::span<const glm::vec3> directions, float maxDistance,
                               LayerMask mask, std::vector<RayHit>& out) const {
@@ -80,7 +75,7 @@ void PhysicsWorld::raycastFan(const glm::vec3& origin, std::span<const glm::vec3
     phys::Grid::SharedStart sharedStart;
     const phys::Grid::SharedStart* shared =
         packets && grid3_.sharedStart(origin, maxDistance, sharedStart) ? &sharedStart : nullptr;
-    const int width = fanWidth();
+    const int width = fanLanes_;
     FanPacket p;
     const auto walk = [&] {
         p.padTo(width, !shared);

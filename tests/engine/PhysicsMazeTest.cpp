@@ -171,20 +171,20 @@ TEST_F(PhysicsMazeTest, GrazingRaysAlongFacesAndEdgesAgreeWithBruteForce) {
     EXPECT_GT(agree.hits, 2000);
 }
 
-TEST_F(PhysicsMazeTest, FansAnswerBitForBitAsRayByRay) {
-    // Fans of every size (so packets of four and their remainders), flat rays among walls, props and
-    // capsules, from starts on cell borders and at the heights of wall faces, with steep, axis-aligned
-    // and zero directions mixed in, which take the one-ray walk.
-    MazeWorld& s = scene();
-    FixtureRandom rng(77);
+// Fans of every size (so whole packets and their remainders), flat rays among walls, props and
+// capsules, from starts on cell borders, at the heights of wall faces and outside the maze, with
+// steep, axis-aligned and zero directions mixed in, which take the one-ray walk.
+void checkFansAgainstSingleRays(const PhysicsWorld& world, const Maze& maze, uint32_t seed) {
+    FixtureRandom rng(seed);
     std::vector<glm::vec3> dirs;
     std::vector<RayHit> fan;
     const float heights[] = {0.0f, 1.0f, 2.0f, 1.2f};
     int hits = 0;
     for (int f = 0; f < 400; ++f) {
-        glm::vec3 o = randomOrigin(rng, s.maze);
+        glm::vec3 o = randomOrigin(rng, maze);
         if (f % 3 == 0) o.y = heights[rng.below(4)];
         if (f % 5 == 0) o.x = std::floor(o.x);
+        if (f % 7 == 0) o.x = -1.5f;
         const float maxD = rng.below(3) ? rng.range(0.5f, 14.0f) : kInfinity;
         const LayerMask mask = randomMask(rng);
         dirs.assign(size_t(1 + f % 23), glm::vec3(0.0f));
@@ -200,10 +200,10 @@ TEST_F(PhysicsMazeTest, FansAnswerBitForBitAsRayByRay) {
             default: dirs[i] = glm::vec3(std::sin(a), 0.0f, std::cos(a));
             }
         }
-        s.world.raycastFan(o, dirs, maxD, mask, fan);
+        world.raycastFan(o, dirs, maxD, mask, fan);
         ASSERT_EQ(fan.size(), dirs.size());
         for (size_t i = 0; i < dirs.size(); ++i) {
-            const auto one = s.world.raycast(o, dirs[i], maxD, mask);
+            const auto one = world.raycast(o, dirs[i], maxD, mask);
             ASSERT_EQ(fan[i].collider != kNoCollider, one.has_value()) << "fan " << f << " ray " << i;
             if (!one) continue;
             ++hits;
@@ -213,7 +213,35 @@ TEST_F(PhysicsMazeTest, FansAnswerBitForBitAsRayByRay) {
             EXPECT_EQ(fan[i].normal, one->normal) << "fan " << f << " ray " << i;
         }
     }
-    EXPECT_GT(hits, 2000);
+    EXPECT_GT(hits, 1500);
+}
+
+TEST_F(PhysicsMazeTest, FansAnswerBitForBitAsRayByRay) {
+    MazeWorld& s = scene();
+    const int widest = PhysicsWorld::widestFanLanes();
+    for (const int lanes : {4, 8}) {
+        SCOPED_TRACE(lanes);
+        s.world.setFanLanes(lanes);
+        EXPECT_EQ(s.world.fanLanes(), lanes == 8 ? widest : 4);
+        checkFansAgainstSingleRays(s.world, s.maze, 77);
+    }
+    s.world.setFanLanes(8);
+}
+
+TEST_F(PhysicsMazeTest, FansWithShapesBesideTheGridAnswerAsRayByRay) {
+    // A moving shape far outside the static bounds is kept beside the grid: fans then take the
+    // one-ray walk.
+    MazeWorld w;
+    const ColliderId outside = w.world.add({Box{glm::vec3(-4.0f, 1.0f, 30.0f), glm::identity<glm::quat>(), glm::vec3(1.0f)},
+                                            Maze::kWallLayer, false, true, 99});
+    checkFansAgainstSingleRays(w.world, w.maze, 78);
+    std::vector<glm::vec3> dirs;
+    for (int i = 0; i < 9; ++i) dirs.push_back(glm::normalize(glm::vec3(-1.0f, 0.0f, 0.1f * float(i - 4))));
+    std::vector<RayHit> fan;
+    w.world.raycastFan({-1.5f, 1.0f, 30.0f}, dirs, 10.0f, 1 << Maze::kWallLayer, fan);
+    int onIt = 0;
+    for (const RayHit& h : fan) onIt += h.collider == outside;
+    EXPECT_GE(onIt, 5);
 }
 
 TEST_F(PhysicsMazeTest, RaycastAllMatchesEveryColliderOnTheRay) {
