@@ -54,6 +54,11 @@ std::optional<ConeHit> ConeRaycast(const glm::vec3& origin, const glm::vec3& dir
     return ConeCaster().Ray(origin, direction, maxDistance, mask);
 }
 
+void ConeFan(const glm::vec3& origin, std::span<const glm::vec3> directions, float maxDistance, eng::LayerMask mask,
+             std::vector<std::optional<ConeHit>>& hits) {
+    ConeCaster().Fan(origin, directions, maxDistance, mask, hits);
+}
+
 std::optional<ConeHit> ConeRaycast2D(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                                      eng::LayerMask mask) {
     return ConeCaster().Ray2D(origin, direction, maxDistance, mask);

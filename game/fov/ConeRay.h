@@ -67,6 +67,9 @@ private:
 // Closest hit of a 3D ray (direction normalised here; a zero direction hits nothing).
 std::optional<ConeHit> ConeRaycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                                    eng::LayerMask mask);
+// The closest hit of each 3D ray from one origin, as ConeRaycast gives them one by one.
+void ConeFan(const glm::vec3& origin, std::span<const glm::vec3> directions, float maxDistance, eng::LayerMask mask,
+             std::vector<std::optional<ConeHit>>& hits);
 // Closest hit of a ray in the x-y plane against the 2D colliders; the point has depth 0 and the
 // distance counts x and y only.
 std::optional<ConeHit> ConeRaycast2D(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,

@@ -1,5 +1,7 @@
 #include "game/fov/ObjectDetector.h"
 
+#include <algorithm>
+
 #include <glm/geometric.hpp>
 
 #include "engine/scene/Object.h"
@@ -34,11 +36,24 @@ void ObjectDetector::GenerateOwnRaycasts() {
     CalculateDeathZone(static_cast<int>(points.size()));
     ResetVariables();
     const glm::vec3 origin = gen->ViewPoint().position();
-    for (int i = currentDeathZone; i <= maxRaysCount - 1 - currentDeathZone; ++i) {
-        const glm::vec3 vertex = points[static_cast<size_t>(i)].Point();
-        const glm::vec3 toVertex = vertex - origin;
-        if (auto hit = ConeRaycast(origin, toVertex, glm::length(toVertex), unionMask)) CheckThatItIsObject(i, *hit, false);
-        CreateAdditionalRaycasts(i, vertex);
+    // One fan to all the vertices, as far as the farthest: a hit beyond a ray's own vertex is no
+    // hit for it, which is what a ray reaching just its vertex finds.
+    const int first = currentDeathZone, last = maxRaysCount - 1 - currentDeathZone;
+    vertexDirections.clear();
+    vertexDistances.clear();
+    float reach = 0.0f;
+    for (int i = first; i <= last; ++i) {
+        const glm::vec3 toVertex = points[static_cast<size_t>(i)].Point() - origin;
+        vertexDirections.push_back(toVertex);
+        vertexDistances.push_back(glm::length(toVertex));
+        reach = std::max(reach, vertexDistances.back());
+    }
+    ConeFan(origin, vertexDirections, reach, unionMask, vertexHits);
+    for (int i = first; i <= last; ++i) {
+        const size_t k = static_cast<size_t>(i - first);
+        const std::optional<ConeHit>& hit = vertexHits[k];
+        if (hit && hit->distance <= vertexDistances[k]) CheckThatItIsObject(i, *hit, false);
+        CreateAdditionalRaycasts(i, points[static_cast<size_t>(i)].Point());
     }
     EndOfCheck();
 }

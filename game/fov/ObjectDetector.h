@@ -2,6 +2,9 @@
 // The 3D detector: in SeparateLayers mode it casts its own rays from the view point to the cone's
 // vertices (plus the extra ray levels), in Simple mode it takes the 3D generator's ray hits; glass
 // between it and a target gives a translucency sample.
+#include <optional>
+#include <vector>
+
 #include "game/fov/ObjectDetectorBase.h"
 
 namespace game {
@@ -22,6 +25,11 @@ protected:
 private:
     void OnGeneratorHit(int rayNum, const ConeHit& hit, bool isAdditional);
     void CreateAdditionalRaycasts(int rayNum, const glm::vec3& vertex);
+
+    // The rays to the vertices of one check, cast as one fan; kept from frame to frame.
+    std::vector<glm::vec3> vertexDirections;
+    std::vector<float> vertexDistances;
+    std::vector<std::optional<ConeHit>> vertexHits;
 };
 
 } // namespace game

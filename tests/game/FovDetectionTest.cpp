@@ -247,6 +247,29 @@ TEST_F(FovDetectionTest, GlassHalvesTheDetectionSpeed) {
     EXPECT_NEAR(d.DetectionValue() - before, 0.8f * 0.25f, 0.01f);
 }
 
+TEST_F(FovDetectionTest, OwnRaysEndAtTheirVertexWhereGlassShortensTheCone) {
+    // Narrow glass ahead shortens the middle of the cone to 6.5 m while its sides reach 10 m; a
+    // target straight ahead past the shortened vertices stays unseen, one before them is seen.
+    struct Case {
+        float z;
+        bool seen;
+    };
+    for (const Case c : {Case{8.0f, false}, Case{5.0f, true}}) {
+        SCOPED_TRACE(c.z);
+        TranslucentObject& pane = glass({0, 1, 3.05f}, {2, 2, 0.1f}, 0.5f);
+        DetectableObject& player = target({0, 1, c.z});
+        ObjectDetector& d = guard([](MainFOVGenerator& g, ObjectDetector&) {
+            g.SetMaskTranslucent(kGlass);
+            g.SetTranslucentDetection(true);
+        });
+        run(0.5f);
+        EXPECT_EQ(d.DetectedObjects().size(), c.seen ? 1u : 0u);
+        eng::destroyImmediate(d.object());
+        eng::destroyImmediate(player.object());
+        eng::destroyImmediate(pane.object());
+    }
+}
+
 TEST_F(FovDetectionTest, SimpleDetectorTakesTheConesOwnHits) {
     target({0, 1, 5});
     ObjectDetector& d = guard([](MainFOVGenerator& g, ObjectDetector& det) {
