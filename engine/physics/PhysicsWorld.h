@@ -3,6 +3,7 @@
 // shapes, and the 2D shapes of the x-y plane), with the exact queries over them. Queries skip
 // triggers, disabled colliders and colliders that hold the query's start (surface included); hits
 // at equal distance go to the lower collider id.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -79,10 +80,10 @@ public:
     // (a zero y) are walked four at a time.
     void raycastFan(const glm::vec3& origin, std::span<const glm::vec3> directions, float maxDistance, LayerMask mask,
                     std::vector<RayHit>& out) const;
-    // Rays per packet of the fan walk: the widest the processor runs (8 or 4) unless set narrower.
+    // Rays per packet of the fan walk: the widest the processor runs (16, 8 or 4) unless set narrower.
     static int widestFanLanes();
     int fanLanes() const { return fanLanes_; }
-    void setFanLanes(int lanes) { fanLanes_ = lanes >= 8 ? widestFanLanes() : 4; }
+    void setFanLanes(int lanes) { fanLanes_ = lanes >= 16 ? widestFanLanes() : lanes >= 8 ? std::min(8, widestFanLanes()) : 4; }
     // One hit per collider along the ray, nearest first.
     std::vector<RayHit> raycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance = kInfinity,
                                    LayerMask mask = kDefaultRaycastLayers) const;

@@ -12,9 +12,9 @@ namespace eng {
 
 namespace {
 
-// Up to eight flat rays of the fan, gathered for one walk; lanes past the count repeat the first.
+// Up to sixteen flat rays of the fan, gathered for one walk; lanes past the count repeat the first.
 struct FanPacket {
-    static constexpr int kMax = 8;
+    static constexpr int kMax = 16;
     float dx[kMax], dy[kMax], dz[kMax];
     size_t index[kMax];                // of each ray in the fan
     phys::Grid::WalkStart start[kMax];  // when the rays do not share their start
@@ -43,8 +43,9 @@ int32_t biased(ColliderId id) { return int32_t(id ^ kOrderBias); }
 #undef FAN_NAMESPACE
 #undef FAN_WIDTH
 
+// The wider packets, for the vector units of newer x86 processors, chosen when the program starts.
 #if defined(__x86_64__)
-#define SPY_FAN8 1
+#define SPY_WIDE_FANS 1
 #pragma GCC push_options
 #pragma GCC target("avx2")
 #define FAN_WIDTH 8
@@ -53,11 +54,19 @@ int32_t biased(ColliderId id) { return int32_t(id ^ kOrderBias); }
 #undef FAN_NAMESPACE
 #undef FAN_WIDTH
 #pragma GCC pop_options
+#pragma GCC push_options
+#pragma GCC target("avx512f,avx512dq")
+#define FAN_WIDTH 16
+#define FAN_NAMESPACE fan16
+#include "engine/physics/FanWalk.inc"
+#undef FAN_NAMESPACE
+#undef FAN_WIDTH
+#pragma GCC pop_options
 #endif
 
 int PhysicsWorld::widestFanLanes() {
-#if SPY_FAN8
-    static const int width = __builtin_cpu_supports("avx2") ? 8 : 4;
+#if SPY_WIDE_FANS
+    static const int width = __builtin_cpu_supports("avx512dq") ? 16 : __builtin_cpu_supports("avx2") ? 8 : 4;
     return width;
 #else
     return 4;
@@ -79,14 +88,13 @@ void PhysicsWorld::raycastFan(const glm::vec3& origin, std::span<const glm::vec3
     FanPacket p;
     const auto walk = [&] {
         p.padTo(width, !shared);
-#if SPY_FAN8
-        if (width == 8) {
-            fan8::walkPacket(grid3_, prims_.data(), origin, p, shared, bits, maxDistance, out.data());
-            p.count = 0;
-            return;
-        }
+        switch (width) {
+#if SPY_WIDE_FANS
+        case 16: fan16::walkPacket(grid3_, prims_.data(), origin, p, shared, bits, maxDistance, out.data()); break;
+        case 8: fan8::walkPacket(grid3_, prims_.data(), origin, p, shared, bits, maxDistance, out.data()); break;
 #endif
-        fan4::walkPacket(grid3_, prims_.data(), origin, p, shared, bits, maxDistance, out.data());
+        default: fan4::walkPacket(grid3_, prims_.data(), origin, p, shared, bits, maxDistance, out.data());
+        }
         p.count = 0;
     };
     for (size_t i = 0; i < directions.size(); ++i) {

@@ -219,13 +219,13 @@ void checkFansAgainstSingleRays(const PhysicsWorld& world, const Maze& maze, uin
 TEST_F(PhysicsMazeTest, FansAnswerBitForBitAsRayByRay) {
     MazeWorld& s = scene();
     const int widest = PhysicsWorld::widestFanLanes();
-    for (const int lanes : {4, 8}) {
+    for (const int lanes : {4, 8, 16}) {
         SCOPED_TRACE(lanes);
         s.world.setFanLanes(lanes);
-        EXPECT_EQ(s.world.fanLanes(), lanes == 8 ? widest : 4);
+        EXPECT_EQ(s.world.fanLanes(), std::min(lanes, widest));
         checkFansAgainstSingleRays(s.world, s.maze, 77);
     }
-    s.world.setFanLanes(8);
+    s.world.setFanLanes(widest);
 }
 
 TEST_F(PhysicsMazeTest, FansWithShapesBesideTheGridAnswerAsRayByRay) {
