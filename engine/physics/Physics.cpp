@@ -188,9 +188,11 @@ void Physics::refreshCollider(Watch& w, uint64_t change, int layer, bool lookUpB
     // A move may be a new parent: the body is looked up again.
     if (moved || lookUpBody) {
         Rigidbody* rb = nearestBody(c);
-        if (rb != c.body_) {
+        const int32_t slot = rb ? rb->slot_ : -1;
+        // The same body may be back in another slot.
+        if (rb != c.body_ || world_.desc(c.id_).body != slot) {
             c.body_ = rb;
-            world_.setBody(c.id_, rb ? rb->slot_ : -1);
+            world_.setBody(c.id_, slot);
             bodyListsDirty_ = true;
         }
     }
