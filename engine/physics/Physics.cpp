@@ -33,6 +33,10 @@ float volumeOf(const Shape& s, glm::vec3& centre) {
     return 0.0f;
 }
 
+// A float the store's walk has only just written, read on its own: a wider read across two of the
+// walk's stores would wait for both to reach the cache instead of taking the value on its way.
+float fresh(const float& f) { return *static_cast<const volatile float*>(&f); }
+
 } // namespace
 
 Object* RaycastHit::object() const {
@@ -45,7 +49,7 @@ Object* RaycastHit2D::object() const {
     return c ? &c->object() : nullptr;
 }
 
-Physics::Physics() : serial_(Engine::nextSerial()) {
+Physics::Physics() : scene_(Engine::find<Scene>()), serial_(Engine::nextSerial()) {
     loopStep_ = Loop::instance().addStep(Phase::Physics, kStepOrder, [this] { step(Time::fixedDeltaTime()); });
 }
 
@@ -151,11 +155,16 @@ void Physics::removeBody(Rigidbody& rb) {
 
 // ---- keeping the store in step ----
 
-void Physics::sync() { syncAll(false); }
+uint64_t Physics::placementEpoch() const {
+    // Subsystems go newest first: a scene made before us is there for as long as we are.
+    const Scene* scene = scene_ ? scene_ : Engine::find<Scene>();
+    return scene ? scene->placementEpoch() : 0;
+}
+
+void Physics::sync() { syncForQuery(); }
 
 void Physics::syncAll(bool full) {
-    const Scene* scene = Engine::find<Scene>();
-    const uint64_t epoch = scene ? scene->placementEpoch() : 0;
+    const uint64_t epoch = placementEpoch();
     const bool bodiesChanged = seenBodyEpoch_ != bodyEpoch_;
     // No transform or layer written anywhere since the last look: the store is current.
     if (!full && !bodiesChanged && epoch == seenPlacementEpoch_) return;
@@ -179,9 +188,11 @@ void Physics::refreshCollider(Watch& w, uint64_t change, int layer, bool lookUpB
     // A move may be a new parent: the body is looked up again.
     if (moved || lookUpBody) {
         Rigidbody* rb = nearestBody(c);
-        if (rb != c.body_) {
+        const int32_t slot = rb ? rb->slot_ : -1;
+        // The same body may be back in another slot.
+        if (rb != c.body_ || world_.desc(c.id_).body != slot) {
             c.body_ = rb;
-            world_.setBody(c.id_, rb ? rb->slot_ : -1);
+            world_.setBody(c.id_, slot);
             bodyListsDirty_ = true;
         }
     }
@@ -203,40 +214,51 @@ void Physics::forEachStatic(LayerMask mask, const std::function<void(Collider&, 
 
 // ---- queries ----
 
-RaycastHit Physics::makeHit(const RayHit& h) const {
+template <class Make>
+auto Physics::buildHit(const RayHit& h, Make&& make) const {
     // From the store's own record, which the walk just read: the collider itself stays untouched.
     const ColliderDesc& d = world_.desc(h.collider);
-    const HitRef<Rigidbody> body =
-        d.body >= 0 ? HitRef<Rigidbody>(uint32_t(d.body), bodies_[size_t(d.body)].generation, serial_) : HitRef<Rigidbody>();
-    return RaycastHit{h.point, h.normal, h.distance, colliderRef(h.collider), body, d.layer};
+    return make(glm::vec3(fresh(h.point.x), fresh(h.point.y), fresh(h.point.z)),
+                glm::vec3(fresh(h.normal.x), fresh(h.normal.y), fresh(h.normal.z)), fresh(h.distance),
+                colliderRef(h.collider), bodyRef(d.body), d.layer);
 }
 
+RaycastHit Physics::makeHit(const RayHit& h) const {
+    return buildHit(h, [](const auto&... parts) { return RaycastHit{parts...}; });
+}
+
+namespace {
+// The hit made straight in the optional being returned.
+constexpr auto kInOptional = [](const auto&... parts) { return std::optional<RaycastHit>(std::in_place, parts...); };
+} // namespace
+
 std::optional<RaycastHit> Physics::raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, LayerMask mask) {
-    Physics& p = instance();
+    Physics& p = current();
     ++p.queryCounts_.raycasts;
-    p.sync();
+    p.syncForQuery();
     RayHit h;
     if (!p.world_.raycastInto(origin, direction, maxDistance, mask, h)) return std::nullopt;
-    return p.makeHit(h);
+    return p.buildHit(h, kInOptional);
 }
 
 void Physics::raycastFan(glm::vec3 origin, std::span<const glm::vec3> directions, float maxDistance, LayerMask mask,
                          std::vector<std::optional<RaycastHit>>& hits) {
-    Physics& p = instance();
-    p.sync();
+    Physics& p = current();
+    p.syncForQuery();
     hits.resize(directions.size());
     RayHit h;
     for (size_t i = 0; i < directions.size(); ++i) {
+        std::optional<RaycastHit>& hit = hits[i];
         if (p.world_.raycastInto(origin, directions[i], maxDistance, mask, h))
-            hits[i].emplace(p.makeHit(h));
+            p.buildHit(h, [&hit](const auto&... parts) { hit.emplace(parts...); });
         else
-            hits[i].reset();
+            hit.reset();
     }
 }
 
 std::vector<RaycastHit> Physics::raycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                             LayerMask mask) {
-    Physics& p = instance();
+    Physics& p = current();
     ++p.queryCounts_.raycastAlls;
     p.sync();
     std::vector<RaycastHit> out;
@@ -246,16 +268,16 @@ std::vector<RaycastHit> Physics::raycastAll(glm::vec3 origin, glm::vec3 directio
 
 std::optional<RaycastHit> Physics::sphereCast(glm::vec3 origin, float radius, glm::vec3 direction, float maxDistance,
                                               LayerMask mask) {
-    Physics& p = instance();
+    Physics& p = current();
     ++p.queryCounts_.sphereCasts;
     p.sync();
     const auto h = p.world_.sphereCast(origin, radius, direction, maxDistance, mask);
     if (!h) return std::nullopt;
-    return p.makeHit(*h);
+    return p.buildHit(*h, kInOptional);
 }
 
 std::vector<Handle<Collider>> Physics::overlapSphere(glm::vec3 center, float radius, LayerMask mask) {
-    Physics& p = instance();
+    Physics& p = current();
     ++p.queryCounts_.overlaps;
     p.sync();
     std::vector<Handle<Collider>> out;
@@ -264,7 +286,7 @@ std::vector<Handle<Collider>> Physics::overlapSphere(glm::vec3 center, float rad
 }
 
 bool Physics::checkSphere(glm::vec3 center, float radius, LayerMask mask) {
-    Physics& p = instance();
+    Physics& p = current();
     ++p.queryCounts_.overlaps;
     p.sync();
     return p.world_.checkSphere(center, radius, mask);
@@ -272,7 +294,7 @@ bool Physics::checkSphere(glm::vec3 center, float radius, LayerMask mask) {
 
 std::optional<RaycastHit2D> Physics::raycast2D(glm::vec2 origin, glm::vec2 direction, float maxDistance,
                                                LayerMask mask) {
-    Physics& p = instance();
+    Physics& p = current();
     p.sync();
     const auto h = p.world_.raycast2D(origin, direction, maxDistance, mask);
     if (!h) return std::nullopt;

@@ -21,6 +21,7 @@
 namespace eng {
 
 class Object;
+class Scene;
 class Transform;
 
 // A query hit's weak reference to its collider, or to that collider's body: a slot and generation
@@ -165,6 +166,16 @@ private:
     void colliderChanged(Collider& c);
     void addBody(Rigidbody& rb);
     void removeBody(Rigidbody& rb);
+    // The service the static queries act on, made on first use.
+    static Physics& current() {
+        Physics* p = Engine::find<Physics>();
+        return p ? *p : instance();
+    }
+    uint64_t placementEpoch() const;
+    // Queries call this: one look at the epochs when nothing moved since the last query.
+    void syncForQuery() {
+        if (placementEpoch() != seenPlacementEpoch_ || bodyEpoch_ != seenBodyEpoch_) syncAll(false);
+    }
     void syncAll(bool full);
     void refreshCollider(Watch& w, uint64_t change, int layer, bool lookUpBody);
     Rigidbody* nearestBody(const Collider& c) const;
@@ -176,10 +187,18 @@ private:
     void placeColliders(Body& body);
     void pushOut();
     void updateTriggers();
+    HitRef<Rigidbody> bodyRef(int32_t slot) const {
+        return slot >= 0 ? HitRef<Rigidbody>(uint32_t(slot), bodies_[size_t(slot)].generation, serial_)
+                         : HitRef<Rigidbody>();
+    }
+    // Hands the parts of the hit for h to make, which builds it where it is to stay.
+    template <class Make>
+    auto buildHit(const RayHit& h, Make&& make) const;
     RaycastHit makeHit(const RayHit& h) const;
     HitRef<Collider> colliderRef(ColliderId id) const { return {id, colliderGen_[id], serial_}; }
 
     PhysicsWorld world_;
+    const Scene* scene_;  // the scene if it was there first (it then outlives us), else looked up
     std::vector<Watch> watches_;        // live colliders
     std::vector<ColliderId> triggers_;  // the live triggers among them
     std::vector<Collider*> byId_;       // store id -> collider

@@ -207,6 +207,31 @@ TEST_F(PhysicsColliderTest, HitReferencesReadNoneOnceTheirTargetIsGoneEvenWhenIt
     EXPECT_FALSE(again->collider);
 }
 
+// A body that leaves and comes back while another body takes its old slot is named by its new
+// slot: its colliders' hits name it, not the newcomer.
+TEST_F(PhysicsColliderTest, BodyBackInANewSlotIsTheOneItsCollidersMoveWith) {
+    Object& crate = box("crate", {5, 0, 0}, {1, 1, 1});
+    auto& crateBody = crate.addComponent<Rigidbody>();
+    crateBody.setIsKinematic(true);
+    ASSERT_EQ(Physics::raycast({0, 0, 0}, {1, 0, 0})->rigidbody.get(), &crateBody);
+
+    crateBody.setEnabled(false);
+    Object& newcomer = createObject("newcomer");
+    auto& newcomerBody = newcomer.addComponent<Rigidbody>();  // takes the freed slot
+    newcomerBody.setIsKinematic(true);
+    crateBody.setEnabled(true);
+
+    const auto hit = Physics::raycast({0, 0, 0}, {1, 0, 0});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->rigidbody.get(), &crateBody);
+    EXPECT_EQ(crate.getComponent<BoxCollider>()->attachedRigidbody(), &crateBody);
+    std::vector<std::optional<RaycastHit>> fan;
+    const glm::vec3 dir(1, 0, 0);
+    Physics::raycastFan({0, 0, 0}, {&dir, 1}, kInfinity, kDefaultRaycastLayers, fan);
+    ASSERT_TRUE(fan[0]);
+    EXPECT_EQ(fan[0]->rigidbody.get(), &crateBody);
+}
+
 // A fan cast answers each direction as a single cast does.
 TEST_F(PhysicsColliderTest, FanCastMatchesSingleCasts) {
     box("near", {3, 0, 0}, {1, 1, 1});
