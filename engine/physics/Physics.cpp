@@ -245,11 +245,12 @@ void Physics::raycastFan(glm::vec3 origin, std::span<const glm::vec3> directions
                          std::vector<std::optional<RaycastHit>>& hits) {
     Physics& p = current();
     p.syncForQuery();
+    p.world_.raycastFan(origin, directions, maxDistance, mask, p.fanHits_);
     hits.resize(directions.size());
-    RayHit h;
     for (size_t i = 0; i < directions.size(); ++i) {
         std::optional<RaycastHit>& hit = hits[i];
-        if (p.world_.raycastInto(origin, directions[i], maxDistance, mask, h))
+        const RayHit& h = p.fanHits_[i];
+        if (h.collider != kNoCollider)
             p.buildHit(h, [&hit](const auto&... parts) { hit.emplace(parts...); });
         else
             hit.reset();

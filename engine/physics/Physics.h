@@ -213,6 +213,7 @@ private:
     std::vector<Pair> pairs_;  // trigger pairs touching after the last step, sorted
     glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
     QueryCounts queryCounts_;
+    std::vector<RayHit> fanHits_;  // the store's answers for one fan, reused
     int loopStep_ = -1;
     std::vector<ColliderId> scratch_;
 };

@@ -315,10 +315,11 @@ template <unsigned Zero>
     return true;
 }
 
-bool PhysicsWorld::closestRay(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, LayerMask mask,
-                              bool flat, RayHit& out) const {
+bool PhysicsWorld::closestRay(const glm::vec3& originIn, const glm::vec3& direction, float maxDistance,
+                              LayerMask mask, bool flat, RayHit& out) const {
+    const glm::vec3 origin = phys::readApart(originIn);
     glm::vec3 d;
-    if (!validReach(origin, maxDistance) || !unitDirection(direction, d)) return false;
+    if (!validReach(origin, maxDistance) || !unitDirection(phys::readApart(direction), d)) return false;
     ensureGrids();
     const phys::Ray ray(origin, d);
     const uint32_t bits = uint32_t(mask);

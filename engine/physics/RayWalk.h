@@ -14,6 +14,13 @@
 
 namespace eng::phys {
 
+// A vector read a component at a time. A caller's vector is often just written that way, and one
+// wider read of several such writes waits until they are all done.
+inline glm::vec3 readApart(const glm::vec3& v) {
+    const volatile float* c = &v.x;
+    return glm::vec3(c[0], c[1], c[2]);
+}
+
 // Unit direction, or false for a direction too short to have one.
 // A direction already of unit length (to rounding) is kept as given, bit for bit.
 [[gnu::always_inline]] inline bool unitDirection(const glm::vec3& v, glm::vec3& out) {
