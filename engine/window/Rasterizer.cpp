@@ -13,12 +13,54 @@ uint32_t channel(float v) { return static_cast<uint32_t>(std::lround(std::clamp(
 
 uint32_t pack(Color c) { return 0xFF000000u | (channel(c.r) << 16) | (channel(c.g) << 8) | channel(c.b); }
 
-uint32_t blend(uint32_t dst, uint32_t src, uint32_t alpha) {
-    const uint32_t inv = 255 - alpha;
-    const uint32_t rb = (((src & 0xFF00FF) * alpha + (dst & 0xFF00FF) * inv) >> 8) & 0xFF00FF;
-    const uint32_t g = (((src & 0x00FF00) * alpha + (dst & 0x00FF00) * inv) >> 8) & 0x00FF00;
-    return 0xFF000000u | rb | g;
+// std::ceil without SSE4.1 is a slow library sequence, and it runs twice per row. Callers clamp
+// first, so the value fits an int.
+int ceilToInt(float v) {
+    const int i = static_cast<int>(v);
+    return i + (static_cast<float>(i) < v ? 1 : 0);
 }
+
+// Lanes 0..3 as a mask: set where first <= x + lane <= last.
+__m128i laneMask(int x, int first, int last) {
+    const __m128i lanes = _mm_add_epi32(_mm_set1_epi32(x), _mm_setr_epi32(0, 1, 2, 3));
+    const __m128i afterFirst = _mm_cmpgt_epi32(lanes, _mm_set1_epi32(first - 1));
+    const __m128i beforeLast = _mm_cmplt_epi32(lanes, _mm_set1_epi32(last + 1));
+    return _mm_and_si128(afterFirst, beforeLast);
+}
+
+__m128i select(__m128i mask, __m128i yes, __m128i no) {
+    return _mm_or_si128(_mm_and_si128(mask, yes), _mm_andnot_si128(mask, no));
+}
+
+// What one triangle paints on a span, four pixels at a time. The blend is exact per channel:
+// (src * a + dst * (255 - a)) >> 8, which fits 16 bits.
+struct SpanPaint {
+    __m128i color;
+    __m128i srcTerm;  // src * a per channel, 16 bits each, for two pixels
+    __m128i inverse;  // 255 - a per channel
+    __m128 dx4;
+    bool opaque;
+    bool writeDepth;
+
+    void four(uint32_t* colors, float* depths, __m128 k, __m128i inside) const {
+        const __m128 d = _mm_loadu_ps(depths);
+        const __m128i pass = _mm_and_si128(inside, _mm_castps_si128(_mm_cmpge_ps(k, d)));
+        if (_mm_movemask_epi8(pass) == 0) return;
+        auto* at = reinterpret_cast<__m128i*>(colors);
+        const __m128i dst = _mm_loadu_si128(at);
+        __m128i out = color;
+        if (!opaque) {
+            const __m128i zero = _mm_setzero_si128();
+            const __m128i lo = _mm_srli_epi16(
+                _mm_add_epi16(srcTerm, _mm_mullo_epi16(_mm_unpacklo_epi8(dst, zero), inverse)), 8);
+            const __m128i hi = _mm_srli_epi16(
+                _mm_add_epi16(srcTerm, _mm_mullo_epi16(_mm_unpackhi_epi8(dst, zero), inverse)), 8);
+            out = _mm_or_si128(_mm_packus_epi16(lo, hi), _mm_set1_epi32(static_cast<int>(0xFF000000u)));
+        }
+        _mm_storeu_si128(at, select(pass, out, dst));
+        if (writeDepth) _mm_storeu_ps(depths, _mm_castsi128_ps(select(pass, _mm_castps_si128(k), _mm_castps_si128(d))));
+    }
+};
 
 } // namespace
 
@@ -36,6 +78,12 @@ void Rasterizer::clear(Color background) {
 }
 
 void Rasterizer::fill(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, Color color, bool writeDepth) {
+    // Spans are four pixels wide; narrower targets are never made.
+    if (width_ < 4 || height_ <= 0) return;
+    // Wholly off the target: no pixel centre can be inside.
+    if (std::max({a.x, b.x, c.x}) < 0.0f || std::min({a.x, b.x, c.x}) > static_cast<float>(width_) ||
+        std::max({a.y, b.y, c.y}) < 0.0f || std::min({a.y, b.y, c.y}) > static_cast<float>(height_))
+        return;
     const float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
     if (!(std::abs(area) > 1e-8f)) return;
     const uint32_t alpha = channel(color.a);
@@ -47,55 +95,53 @@ void Rasterizer::fill(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c
     const float dy = ((c.z - a.z) * (b.x - a.x) - (b.z - a.z) * (c.x - a.x)) * inv;
     const float k0 = a.z - dx * a.x - dy * a.y;
 
+    SpanPaint paint;
+    paint.opaque = alpha == 255;
+    paint.writeDepth = writeDepth;
+    paint.color = _mm_set1_epi32(static_cast<int>(packed));
+    // Every pixel has the same source, so two pixels' worth of src * a serves each half.
+    paint.srcTerm = _mm_mullo_epi16(_mm_unpacklo_epi8(paint.color, _mm_setzero_si128()),
+                                    _mm_set1_epi16(static_cast<short>(alpha)));
+    paint.inverse = _mm_set1_epi16(static_cast<short>(255 - alpha));
+    paint.dx4 = _mm_set1_ps(dx);
+
     // Rows from the top vertex down: the long edge on one side, the two short ones on the other.
     const glm::vec3* v[3] = {&a, &b, &c};
-    std::sort(v, v + 3, [](const glm::vec3* p, const glm::vec3* q) { return p->y < q->y; });
+    if (v[1]->y < v[0]->y) std::swap(v[0], v[1]);
+    if (v[2]->y < v[1]->y) std::swap(v[1], v[2]);
+    if (v[1]->y < v[0]->y) std::swap(v[0], v[1]);
     const glm::vec3 &top = *v[0], &mid = *v[1], &bottom = *v[2];
     const float longSlope = (bottom.x - top.x) / (bottom.y - top.y);
+    const float fw = static_cast<float>(width_), fh = static_cast<float>(height_);
+    const __m128 laneSteps = _mm_setr_ps(0.0f, 1.0f, 2.0f, 3.0f);
     const auto spanRows = [&](const glm::vec3& from, const glm::vec3& to) {
         if (!(to.y > from.y)) return;
         const float shortSlope = (to.x - from.x) / (to.y - from.y);
-        const int y0 = std::max(0, static_cast<int>(std::ceil(from.y - 0.5f)));
-        const int y1 = std::min(height_ - 1, static_cast<int>(std::ceil(to.y - 0.5f)) - 1);
+        const int y0 = std::max(0, ceilToInt(std::clamp(from.y - 0.5f, -1.0f, fh)));
+        const int y1 = std::min(height_ - 1, ceilToInt(std::clamp(to.y - 0.5f, -1.0f, fh)) - 1);
         for (int y = y0; y <= y1; ++y) {
             const float py = static_cast<float>(y) + 0.5f;
             const float xs = from.x + (py - from.y) * shortSlope;
             const float xl = top.x + (py - top.y) * longSlope;
             const float left = std::min(xs, xl), right = std::max(xs, xl);
-            const int x0 = std::max(0, static_cast<int>(std::ceil(left - 0.5f)));
-            const int x1 = std::min(width_ - 1, static_cast<int>(std::ceil(right - 0.5f)) - 1);
+            const int x0 = std::max(0, ceilToInt(std::clamp(left - 0.5f, -1.0f, fw)));
+            const int x1 = std::min(width_ - 1, ceilToInt(std::clamp(right - 0.5f, -1.0f, fw)) - 1);
             if (x0 > x1) continue;
             uint32_t* colors = color_.data() + static_cast<size_t>(y) * width_;
             float* depths = depth_.data() + static_cast<size_t>(y) * width_;
             const float kStart = k0 + dx * (static_cast<float>(x0) + 0.5f) + dy * py;
-            if (alpha == 255) {
-                // Four pixels at a time: depth test and write as masks.
-                int x = x0;
-                __m128 k4 = _mm_setr_ps(kStart, kStart + dx, kStart + 2 * dx, kStart + 3 * dx);
-                const __m128 step4 = _mm_set1_ps(4 * dx);
-                const __m128i color4 = _mm_set1_epi32(static_cast<int>(packed));
-                for (; x + 3 <= x1; x += 4) {
-                    const __m128 d = _mm_loadu_ps(depths + x);
-                    const __m128 nearer = _mm_cmpge_ps(k4, d);
-                    _mm_storeu_ps(depths + x, _mm_or_ps(_mm_and_ps(nearer, k4), _mm_andnot_ps(nearer, d)));
-                    auto* at = reinterpret_cast<__m128i*>(colors + x);
-                    const __m128i mask = _mm_castps_si128(nearer);
-                    _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(mask, color4), _mm_andnot_si128(mask, _mm_loadu_si128(at))));
-                    k4 = _mm_add_ps(k4, step4);
-                }
-                for (; x <= x1; ++x) {
-                    const float k = kStart + dx * static_cast<float>(x - x0);
-                    const bool nearer = k >= depths[x];
-                    depths[x] = nearer ? k : depths[x];
-                    colors[x] = nearer ? packed : colors[x];
-                }
-            } else {
-                for (int x = x0; x <= x1; ++x) {
-                    const float k = kStart + dx * static_cast<float>(x - x0);
-                    if (k < depths[x]) continue;
-                    if (writeDepth) depths[x] = k;
-                    colors[x] = blend(colors[x], packed, alpha);
-                }
+            const __m128 kStart4 = _mm_set1_ps(kStart);
+            const auto keys = [&](int x) {
+                const __m128 offset = _mm_add_ps(_mm_set1_ps(static_cast<float>(x - x0)), laneSteps);
+                return _mm_add_ps(kStart4, _mm_mul_ps(paint.dx4, offset));
+            };
+            const __m128i all = _mm_set1_epi32(-1);
+            int x = x0;
+            for (; x + 3 <= x1; x += 4) paint.four(colors + x, depths + x, keys(x), all);
+            if (x <= x1) {
+                // The last one to three pixels: a masked group, moved left at the row's end.
+                const int at = std::min(x, width_ - 4);
+                paint.four(colors + at, depths + at, keys(at), laneMask(at, x, x1));
             }
             written_ += static_cast<size_t>(x1 - x0 + 1);
         }
