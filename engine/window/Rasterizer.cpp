@@ -62,19 +62,24 @@ struct SpanPaint {
     }
 };
 
+// Rows per band: a band's colours and depths at the window's width fit the core's own cache.
+constexpr int kBandRows = 16;
+
 } // namespace
 
 void Rasterizer::resize(int width, int height) {
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
     color_.assign(static_cast<size_t>(width_) * height_, 0);
-    depth_.assign(color_.size(), 0.0f);
+    depth_.assign(static_cast<size_t>(width_) * kBandRows, 0.0f);
+    bands_.assign(static_cast<size_t>((height_ + kBandRows - 1) / kBandRows), {});
+    queued_.clear();
 }
 
 void Rasterizer::clear(Color background) {
-    std::fill(color_.begin(), color_.end(), pack(background));
-    std::fill(depth_.begin(), depth_.end(), -INFINITY);
-    written_ = 0;
+    background_ = pack(background);
+    queued_.clear();
+    for (auto& band : bands_) band.clear();
 }
 
 void Rasterizer::fill(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, Color color, bool writeDepth) {
@@ -88,66 +93,108 @@ void Rasterizer::fill(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c
     if (!(std::abs(area) > 1e-8f)) return;
     const uint32_t alpha = channel(color.a);
     if (alpha == 0) return;
-    const uint32_t packed = pack(color);
+
+    Queued t;
+    t.color = pack(color);
+    t.alpha = alpha;
+    t.writeDepth = writeDepth;
     // The depth key as a plane over the screen: k = k0 + dx * x + dy * y.
     const float inv = 1.0f / area;
-    const float dx = ((b.z - a.z) * (c.y - a.y) - (c.z - a.z) * (b.y - a.y)) * inv;
-    const float dy = ((c.z - a.z) * (b.x - a.x) - (b.z - a.z) * (c.x - a.x)) * inv;
-    const float k0 = a.z - dx * a.x - dy * a.y;
-
-    SpanPaint paint;
-    paint.opaque = alpha == 255;
-    paint.writeDepth = writeDepth;
-    paint.color = _mm_set1_epi32(static_cast<int>(packed));
-    // Every pixel has the same source, so two pixels' worth of src * a serves each half.
-    paint.srcTerm = _mm_mullo_epi16(_mm_unpacklo_epi8(paint.color, _mm_setzero_si128()),
-                                    _mm_set1_epi16(static_cast<short>(alpha)));
-    paint.inverse = _mm_set1_epi16(static_cast<short>(255 - alpha));
-    paint.dx4 = _mm_set1_ps(dx);
+    t.dx = ((b.z - a.z) * (c.y - a.y) - (c.z - a.z) * (b.y - a.y)) * inv;
+    t.dy = ((c.z - a.z) * (b.x - a.x) - (b.z - a.z) * (c.x - a.x)) * inv;
+    t.k0 = a.z - t.dx * a.x - t.dy * a.y;
 
     // Rows from the top vertex down: the long edge on one side, the two short ones on the other.
     const glm::vec3* v[3] = {&a, &b, &c};
     if (v[1]->y < v[0]->y) std::swap(v[0], v[1]);
     if (v[2]->y < v[1]->y) std::swap(v[1], v[2]);
     if (v[1]->y < v[0]->y) std::swap(v[0], v[1]);
-    const glm::vec3 &top = *v[0], &mid = *v[1], &bottom = *v[2];
-    const float longSlope = (bottom.x - top.x) / (bottom.y - top.y);
-    const float fw = static_cast<float>(width_), fh = static_cast<float>(height_);
-    const __m128 laneSteps = _mm_setr_ps(0.0f, 1.0f, 2.0f, 3.0f);
-    const auto spanRows = [&](const glm::vec3& from, const glm::vec3& to) {
+    t.top = glm::vec2(*v[0]);
+    t.mid = glm::vec2(*v[1]);
+    t.bottom = glm::vec2(*v[2]);
+    t.longSlope = (t.bottom.x - t.top.x) / (t.bottom.y - t.top.y);
+    const float fh = static_cast<float>(height_);
+    // Pixel rows whose centres lie in [from, to).
+    const auto rows = [&](glm::vec2 from, glm::vec2 to, float& slope, int& first, int& last) {
+        slope = 0.0f;
+        first = 0;
+        last = -1;
         if (!(to.y > from.y)) return;
-        const float shortSlope = (to.x - from.x) / (to.y - from.y);
-        const int y0 = std::max(0, ceilToInt(std::clamp(from.y - 0.5f, -1.0f, fh)));
-        const int y1 = std::min(height_ - 1, ceilToInt(std::clamp(to.y - 0.5f, -1.0f, fh)) - 1);
-        for (int y = y0; y <= y1; ++y) {
-            const float py = static_cast<float>(y) + 0.5f;
-            const float xs = from.x + (py - from.y) * shortSlope;
-            const float xl = top.x + (py - top.y) * longSlope;
-            const float left = std::min(xs, xl), right = std::max(xs, xl);
-            const int x0 = std::max(0, ceilToInt(std::clamp(left - 0.5f, -1.0f, fw)));
-            const int x1 = std::min(width_ - 1, ceilToInt(std::clamp(right - 0.5f, -1.0f, fw)) - 1);
-            if (x0 > x1) continue;
-            uint32_t* colors = color_.data() + static_cast<size_t>(y) * width_;
-            float* depths = depth_.data() + static_cast<size_t>(y) * width_;
-            const float kStart = k0 + dx * (static_cast<float>(x0) + 0.5f) + dy * py;
-            const __m128 kStart4 = _mm_set1_ps(kStart);
-            const auto keys = [&](int x) {
-                const __m128 offset = _mm_add_ps(_mm_set1_ps(static_cast<float>(x - x0)), laneSteps);
-                return _mm_add_ps(kStart4, _mm_mul_ps(paint.dx4, offset));
-            };
-            const __m128i all = _mm_set1_epi32(-1);
-            int x = x0;
-            for (; x + 3 <= x1; x += 4) paint.four(colors + x, depths + x, keys(x), all);
-            if (x <= x1) {
-                // The last one to three pixels: a masked group, moved left at the row's end.
-                const int at = std::min(x, width_ - 4);
-                paint.four(colors + at, depths + at, keys(at), laneMask(at, x, x1));
-            }
-            written_ += static_cast<size_t>(x1 - x0 + 1);
-        }
+        slope = (to.x - from.x) / (to.y - from.y);
+        first = std::max(0, ceilToInt(std::clamp(from.y - 0.5f, -1.0f, fh)));
+        last = std::min(height_ - 1, ceilToInt(std::clamp(to.y - 0.5f, -1.0f, fh)) - 1);
     };
-    spanRows(top, mid);
-    spanRows(mid, bottom);
+    rows(t.top, t.mid, t.upperSlope, t.upperFirst, t.upperLast);
+    rows(t.mid, t.bottom, t.lowerSlope, t.lowerFirst, t.lowerLast);
+    const bool upper = t.upperFirst <= t.upperLast, lower = t.lowerFirst <= t.lowerLast;
+    if (!upper && !lower) return;
+    const int first = upper ? t.upperFirst : t.lowerFirst;
+    const int last = lower ? t.lowerLast : t.upperLast;
+    const auto index = static_cast<uint32_t>(queued_.size());
+    queued_.push_back(t);
+    for (int band = first / kBandRows; band <= last / kBandRows; ++band) bands_[static_cast<size_t>(band)].push_back(index);
+}
+
+void Rasterizer::finish() { finish(color_.data(), width_); }
+
+void Rasterizer::finish(uint32_t* rows, int pitch) {
+    written_ = 0;
+    for (size_t band = 0; band < bands_.size(); ++band) {
+        const int top = static_cast<int>(band) * kBandRows;
+        const int bottom = std::min(height_, top + kBandRows) - 1;
+        for (int y = top; y <= bottom; ++y) {
+            uint32_t* row = rows + static_cast<ptrdiff_t>(y) * pitch;
+            std::fill(row, row + width_, background_);
+        }
+        std::fill(depth_.begin(), depth_.end(), -INFINITY);
+        for (uint32_t index : bands_[band]) {
+            const Queued& t = queued_[index];
+            const int first = t.upperFirst <= t.upperLast ? t.upperFirst : t.lowerFirst;
+            const int last = t.lowerFirst <= t.lowerLast ? t.lowerLast : t.upperLast;
+            drawRows(t, std::max(first, top), std::min(last, bottom), rows, pitch, top);
+        }
+    }
+}
+
+void Rasterizer::drawRows(const Queued& t, int first, int last, uint32_t* rows, int pitch, int bandTop) {
+    SpanPaint paint;
+    paint.opaque = t.alpha == 255;
+    paint.writeDepth = t.writeDepth;
+    paint.color = _mm_set1_epi32(static_cast<int>(t.color));
+    // Every pixel has the same source, so two pixels' worth of src * a serves each half.
+    paint.srcTerm = _mm_mullo_epi16(_mm_unpacklo_epi8(paint.color, _mm_setzero_si128()),
+                                    _mm_set1_epi16(static_cast<short>(t.alpha)));
+    paint.inverse = _mm_set1_epi16(static_cast<short>(255 - t.alpha));
+    paint.dx4 = _mm_set1_ps(t.dx);
+    const float fw = static_cast<float>(width_);
+    const __m128 laneSteps = _mm_setr_ps(0.0f, 1.0f, 2.0f, 3.0f);
+    const __m128i all = _mm_set1_epi32(-1);
+    for (int y = first; y <= last; ++y) {
+        const float py = static_cast<float>(y) + 0.5f;
+        const bool upper = y <= t.upperLast;
+        const float xs = upper ? t.top.x + (py - t.top.y) * t.upperSlope : t.mid.x + (py - t.mid.y) * t.lowerSlope;
+        const float xl = t.top.x + (py - t.top.y) * t.longSlope;
+        const float left = std::min(xs, xl), right = std::max(xs, xl);
+        const int x0 = std::max(0, ceilToInt(std::clamp(left - 0.5f, -1.0f, fw)));
+        const int x1 = std::min(width_ - 1, ceilToInt(std::clamp(right - 0.5f, -1.0f, fw)) - 1);
+        if (x0 > x1) continue;
+        uint32_t* colors = rows + static_cast<ptrdiff_t>(y) * pitch;
+        float* depths = depth_.data() + static_cast<size_t>(y - bandTop) * width_;
+        const float kStart = t.k0 + t.dx * (static_cast<float>(x0) + 0.5f) + t.dy * py;
+        const __m128 kStart4 = _mm_set1_ps(kStart);
+        const auto keys = [&](int x) {
+            const __m128 offset = _mm_add_ps(_mm_set1_ps(static_cast<float>(x - x0)), laneSteps);
+            return _mm_add_ps(kStart4, _mm_mul_ps(paint.dx4, offset));
+        };
+        int x = x0;
+        for (; x + 3 <= x1; x += 4) paint.four(colors + x, depths + x, keys(x), all);
+        if (x <= x1) {
+            // The last one to three pixels: a masked group, moved left at the row's end.
+            const int at = std::min(x, width_ - 4);
+            paint.four(colors + at, depths + at, keys(at), laneMask(at, x, x1));
+        }
+        written_ += static_cast<size_t>(x1 - x0 + 1);
+    }
 }
 
 } // namespace eng::window
