@@ -45,7 +45,6 @@ struct SpanPaint {
     void four(uint32_t* colors, float* depths, __m128 k, __m128i inside) const {
         const __m128 d = _mm_loadu_ps(depths);
         const __m128i pass = _mm_and_si128(inside, _mm_castps_si128(_mm_cmpge_ps(k, d)));
-        if (_mm_movemask_epi8(pass) == 0) return;
         auto* at = reinterpret_cast<__m128i*>(colors);
         const __m128i dst = _mm_loadu_si128(at);
         __m128i out = color;
@@ -166,35 +165,78 @@ void Rasterizer::drawRows(const Queued& t, int first, int last, uint32_t* rows, 
                                     _mm_set1_epi16(static_cast<short>(t.alpha)));
     paint.inverse = _mm_set1_epi16(static_cast<short>(255 - t.alpha));
     paint.dx4 = _mm_set1_ps(t.dx);
-    const float fw = static_cast<float>(width_);
+    // Locals, not members: stores through the pixel pointers could otherwise alias them.
+    const int width = width_;
+    const float fw = static_cast<float>(width);
+    float* const band = depth_.data();
+    size_t written = 0;
     const __m128 laneSteps = _mm_setr_ps(0.0f, 1.0f, 2.0f, 3.0f);
     const __m128i all = _mm_set1_epi32(-1);
-    for (int y = first; y <= last; ++y) {
-        const float py = static_cast<float>(y) + 0.5f;
-        const bool upper = y <= t.upperLast;
-        const float xs = upper ? t.top.x + (py - t.top.y) * t.upperSlope : t.mid.x + (py - t.mid.y) * t.lowerSlope;
-        const float xl = t.top.x + (py - t.top.y) * t.longSlope;
-        const float left = std::min(xs, xl), right = std::max(xs, xl);
-        const int x0 = std::max(0, ceilToInt(std::clamp(left - 0.5f, -1.0f, fw)));
-        const int x1 = std::min(width_ - 1, ceilToInt(std::clamp(right - 0.5f, -1.0f, fw)) - 1);
-        if (x0 > x1) continue;
+    // Each row's span and its first depth key, four rows at a time: the same sums as one row at a
+    // time, but their latencies overlap.
+    const __m128 half = _mm_set1_ps(0.5f);
+    const __m128 low = _mm_set1_ps(-1.0f), high = _mm_set1_ps(fw);
+    const auto ceil4 = [](__m128 v) {
+        const __m128i i = _mm_cvttps_epi32(v);
+        return _mm_sub_epi32(i, _mm_castps_si128(_mm_cmplt_ps(_mm_cvtepi32_ps(i), v)));
+    };
+    const auto clampSpan = [&](__m128 v) { return _mm_min_ps(_mm_max_ps(_mm_sub_ps(v, half), low), high); };
+    alignas(16) int starts[4], ends[4];
+    alignas(16) float firstKeys[4];
+    for (int y4 = first; y4 <= last; y4 += 4) {
+        const __m128i ys = _mm_add_epi32(_mm_set1_epi32(y4), _mm_setr_epi32(0, 1, 2, 3));
+        const __m128 py = _mm_add_ps(_mm_cvtepi32_ps(ys), half);
+        const __m128 upper = _mm_castsi128_ps(_mm_cmplt_epi32(ys, _mm_set1_epi32(t.upperLast + 1)));
+        const __m128 xsUpper = _mm_add_ps(_mm_set1_ps(t.top.x), _mm_mul_ps(_mm_sub_ps(py, _mm_set1_ps(t.top.y)), _mm_set1_ps(t.upperSlope)));
+        const __m128 xsLower = _mm_add_ps(_mm_set1_ps(t.mid.x), _mm_mul_ps(_mm_sub_ps(py, _mm_set1_ps(t.mid.y)), _mm_set1_ps(t.lowerSlope)));
+        const __m128 xs = _mm_or_ps(_mm_and_ps(upper, xsUpper), _mm_andnot_ps(upper, xsLower));
+        const __m128 xl = _mm_add_ps(_mm_set1_ps(t.top.x), _mm_mul_ps(_mm_sub_ps(py, _mm_set1_ps(t.top.y)), _mm_set1_ps(t.longSlope)));
+        const __m128i x0 = ceil4(clampSpan(_mm_min_ps(xs, xl)));
+        const __m128i x1 = _mm_sub_epi32(ceil4(clampSpan(_mm_max_ps(xs, xl))), _mm_set1_epi32(1));
+        // ceil of a value clamped to [-1, width] is in [-1, width]: only the bounds need clamping.
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i start = _mm_and_si128(x0, _mm_cmpgt_epi32(x0, zero));
+        const __m128i lastColumn = _mm_set1_epi32(width - 1);
+        const __m128i over = _mm_cmpgt_epi32(x1, lastColumn);
+        const __m128i end = _mm_or_si128(_mm_and_si128(over, lastColumn), _mm_andnot_si128(over, x1));
+        const __m128 kStart = _mm_add_ps(
+            _mm_add_ps(_mm_set1_ps(t.k0), _mm_mul_ps(_mm_set1_ps(t.dx), _mm_add_ps(_mm_cvtepi32_ps(start), half))),
+            _mm_mul_ps(_mm_set1_ps(t.dy), py));
+        _mm_store_si128(reinterpret_cast<__m128i*>(starts), start);
+        _mm_store_si128(reinterpret_cast<__m128i*>(ends), end);
+        _mm_store_ps(firstKeys, kStart);
+        const int rowsHere = std::min(4, last - y4 + 1);
+        for (int r = 0; r < rowsHere; ++r) {
+        const int y = y4 + r;
+        const int x0 = starts[r], x1 = ends[r];
         uint32_t* colors = rows + static_cast<ptrdiff_t>(y) * pitch;
-        float* depths = depth_.data() + static_cast<size_t>(y - bandTop) * width_;
-        const float kStart = t.k0 + t.dx * (static_cast<float>(x0) + 0.5f) + t.dy * py;
-        const __m128 kStart4 = _mm_set1_ps(kStart);
+        float* depths = band + static_cast<ptrdiff_t>(y - bandTop) * width;
+        const __m128 kStart4 = _mm_set1_ps(firstKeys[r]);
         const auto keys = [&](int x) {
             const __m128 offset = _mm_add_ps(_mm_set1_ps(static_cast<float>(x - x0)), laneSteps);
             return _mm_add_ps(kStart4, _mm_mul_ps(paint.dx4, offset));
         };
+        if (x1 - x0 < 8 && width >= 8) {
+            // Thin triangles (a cone's fan) have rows of a few pixels, or none: eight masked lanes
+            // cover them with no branch on the span's length.
+            const int at = std::clamp(x0, 0, width - 8);
+            paint.four(colors + at, depths + at, keys(at), laneMask(at, x0, x1));
+            paint.four(colors + at + 4, depths + at + 4, keys(at + 4), laneMask(at + 4, x0, x1));
+            written += static_cast<size_t>(std::max(0, x1 - x0 + 1));
+            continue;
+        }
+        if (x0 > x1) continue;
         int x = x0;
         for (; x + 3 <= x1; x += 4) paint.four(colors + x, depths + x, keys(x), all);
         if (x <= x1) {
             // The last one to three pixels: a masked group, moved left at the row's end.
-            const int at = std::min(x, width_ - 4);
+            const int at = std::min(x, width - 4);
             paint.four(colors + at, depths + at, keys(at), laneMask(at, x, x1));
         }
-        written_ += static_cast<size_t>(x1 - x0 + 1);
+        written += static_cast<size_t>(x1 - x0 + 1);
+        }
     }
+    written_ += written;
 }
 
 } // namespace eng::window
