@@ -220,8 +220,17 @@ void Rasterizer::drawRows(const Queued& t, int first, int last, uint32_t* rows, 
             // Thin triangles (a cone's fan) have rows of a few pixels, or none: eight masked lanes
             // cover them with no branch on the span's length.
             const int at = std::clamp(x0, 0, width - 8);
-            paint.four(colors + at, depths + at, keys(at), laneMask(at, x0, x1));
-            paint.four(colors + at + 4, depths + at + 4, keys(at + 4), laneMask(at + 4, x0, x1));
+            // Lane columns counted from the span's start: the mask and the keys come from the same.
+            const __m128i count = _mm_set1_epi32(x1 - x0 + 1);
+            const __m128i before = _mm_set1_epi32(-1);
+            const __m128i fromA = _mm_add_epi32(_mm_set1_epi32(at - x0), _mm_setr_epi32(0, 1, 2, 3));
+            const __m128i fromB = _mm_add_epi32(fromA, _mm_set1_epi32(4));
+            const auto inside = [&](__m128i from) {
+                return _mm_and_si128(_mm_cmpgt_epi32(from, before), _mm_cmplt_epi32(from, count));
+            };
+            const auto keysFrom = [&](__m128i from) { return _mm_add_ps(kStart4, _mm_mul_ps(paint.dx4, _mm_cvtepi32_ps(from))); };
+            paint.four(colors + at, depths + at, keysFrom(fromA), inside(fromA));
+            paint.four(colors + at + 4, depths + at + 4, keysFrom(fromB), inside(fromB));
             written += static_cast<size_t>(std::max(0, x1 - x0 + 1));
             continue;
         }

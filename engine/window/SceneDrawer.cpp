@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <variant>
 
@@ -102,7 +103,13 @@ void SceneDrawer::addTriangle(const Projection& p, glm::vec3 a, glm::vec3 b, glm
             target_->fill(screen[0], screen[i], screen[i + 1], color, true);
         } else {
             const float depth = (poly[0].z + poly[i].z + poly[i + 1].z) / 3.0f;
-            translucent_.push_back({depth, translucent_.size(), {screen[0], screen[i], screen[i + 1]}, color});
+            // Far to near, then in the order given: one integer key, so the sort moves eight bytes.
+            uint32_t bits;
+            const float positive = depth + 0.0f;  // -0 as +0, as the depths compare
+            std::memcpy(&bits, &positive, sizeof bits);
+            const uint32_t ascending = (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
+            drawOrder_.push_back((static_cast<uint64_t>(~ascending) << 32) | static_cast<uint32_t>(translucent_.size()));
+            translucent_.push_back({{screen[0], screen[i], screen[i + 1]}, color});
         }
     }
 }
@@ -226,6 +233,7 @@ void SceneDrawer::draw(Rasterizer& target, const Camera* camera) {
     target_ = &target;
     const Projection p(*camera, target.width(), target.height());
     translucent_.clear();
+    drawOrder_.clear();
     for (Collider* collider : findObjectsOfType<Collider>()) {
         if (!collider->isActiveAndEnabled() || collider->isTrigger()) continue;
         const Color color = solidColor(collider->object());
@@ -246,11 +254,11 @@ void SceneDrawer::draw(Rasterizer& target, const Camera* camera) {
     }
     addMeshes(p);
     addParticles(p);
-    // Far to near; equal depths keep their order. (std::stable_sort's buffer upsets ASan here.)
-    std::sort(translucent_.begin(), translucent_.end(), [](const Triangle& a, const Triangle& b) {
-        return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
-    });
-    for (const Triangle& t : translucent_) target.fill(t.v[0], t.v[1], t.v[2], t.color, false);
+    std::sort(drawOrder_.begin(), drawOrder_.end());
+    for (const uint64_t key : drawOrder_) {
+        const Triangle& t = translucent_[static_cast<uint32_t>(key)];
+        target.fill(t.v[0], t.v[1], t.v[2], t.color, false);
+    }
     target_ = nullptr;
 }
 

@@ -4,6 +4,7 @@
 // (view cones) in their material colour and alpha, and playing particle systems as small bursts.
 // Opaque solids go through a depth buffer; translucent ones (glass, cones) follow, far to near,
 // blended over what they cover. Triangles are clipped at the camera's near plane.
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -32,8 +33,6 @@ public:
 
 private:
     struct Triangle {
-        float depth;
-        size_t order;
         glm::vec3 v[3];
         Color color;
     };
@@ -49,6 +48,7 @@ private:
 
     Rasterizer* target_ = nullptr;
     std::vector<Triangle> translucent_;
+    std::vector<uint64_t> drawOrder_;  // far to near, then in the order added; low half an index
     size_t drawn_ = 0;
 };
 
