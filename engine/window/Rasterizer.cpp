@@ -230,7 +230,8 @@ void Rasterizer::drawRows(const Queued& t, int first, int last, uint32_t* rows, 
             };
             const auto keysFrom = [&](__m128i from) { return _mm_add_ps(kStart4, _mm_mul_ps(paint.dx4, _mm_cvtepi32_ps(from))); };
             paint.four(colors + at, depths + at, keysFrom(fromA), inside(fromA));
-            paint.four(colors + at + 4, depths + at + 4, keysFrom(fromB), inside(fromB));
+            // Rows widen or narrow gradually along a triangle, so this branch is mostly foreseen.
+            if (x1 >= at + 4) paint.four(colors + at + 4, depths + at + 4, keysFrom(fromB), inside(fromB));
             written += static_cast<size_t>(std::max(0, x1 - x0 + 1));
             continue;
         }
