@@ -159,7 +159,18 @@ void GameWindow::draw() {
         if (const auto cameras = Camera::allCameras(); !cameras.empty()) camera = cameras.front();
     raster_.clear(camera ? camera->backgroundColor : Color{0.08f, 0.09f, 0.12f, 1.0f});
     scene_.draw(raster_, camera);
-    // Straight into the texture's memory when it lends it; a software renderer keeps no other copy.
+    if (surface_ && surface_->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        // Offscreen the frame is our own surface: the scene goes straight into it, under the UI
+        // drawn next, once what the renderer still holds from before has been drawn.
+        SDL_RenderFlush(renderer_);
+        if (SDL_LockSurface(surface_) == 0) {
+            raster_.finish(static_cast<uint32_t*>(surface_->pixels), surface_->pitch / 4);
+            SDL_UnlockSurface(surface_);
+            ui_.draw(*painter_);
+            return;
+        }
+    }
+    // Into the texture's own memory when it lends it, else through a copy.
     void* rows = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(sceneTexture_, nullptr, &rows, &pitch) == 0) {
