@@ -155,7 +155,8 @@ void Rasterizer::finish(uint32_t* rows, int pitch) {
     }
 }
 
-void Rasterizer::drawRows(const Queued& t, int first, int last, uint32_t* rows, int pitch, int bandTop) {
+// Also built for AVX2, where the same code in three-operand form runs a little faster.
+__attribute__((target_clones("avx2", "default"))) void Rasterizer::drawRows(const Queued& t, int first, int last, uint32_t* rows, int pitch, int bandTop) {
     SpanPaint paint;
     paint.opaque = t.alpha == 255;
     paint.writeDepth = t.writeDepth;
