@@ -158,6 +158,16 @@ void SceneDrawer::addBox(const Projection& p, glm::vec3 center, const glm::mat3&
         const float sx = (i & 1) ? 1.0f : -1.0f, sy = (i & 2) ? 1.0f : -1.0f, sz = (i & 4) ? 1.0f : -1.0f;
         k[static_cast<size_t>(i)] = vertex(p, center + sx * x + sy * y + sz * z);
     }
+    // A box wholly to one side of the target draws nothing: skip its faces.
+    const float w = static_cast<float>(target_->width()), h = static_cast<float>(target_->height());
+    bool left = true, right = true, above = true, below = true;
+    for (const Vertex& v : k) {
+        left = left && v.front && v.screen.x < 0.0f;
+        right = right && v.front && v.screen.x > w;
+        above = above && v.front && v.screen.y < 0.0f;
+        below = below && v.front && v.screen.y > h;
+    }
+    if (left || right || above || below) return;
     const auto corner = [&](int sx, int sy, int sz) -> const Vertex& {
         return k[static_cast<size_t>((sx > 0 ? 1 : 0) | (sy > 0 ? 2 : 0) | (sz > 0 ? 4 : 0))];
     };
