@@ -62,7 +62,7 @@ struct SpanPaint {
 };
 
 // Rows per band: a band's colours and depths at the window's width fit the core's own cache.
-constexpr int kBandRows = 16;
+constexpr int kBandRows = 32;
 
 } // namespace
 
