@@ -204,11 +204,15 @@ void SceneDrawer::addCapsule(const Projection& p, glm::vec3 a, glm::vec3 b, floa
         bottoms[i] = vertex(p, bottom + rim[i]);
     }
     const Vertex topCentre = vertex(p, top), bottomCentre = vertex(p, bottom);
+    // An opaque cap facing away is hidden behind the rest of the capsule.
+    const bool opaque = color.a >= 0.999f;
+    const bool topShows = !opaque || glm::dot(axis, p.towardCamera(top)) >= 0.0f;
+    const bool bottomShows = !opaque || glm::dot(-axis, p.towardCamera(bottom)) >= 0.0f;
     for (size_t i = 0; i < kSides; ++i) {
         const size_t j = (i + 1) % kSides;
         addQuad(p, bottoms[j], tops[j], tops[i], bottoms[i], color, true, (a + b) * 0.5f);
-        addTriangle(p, topCentre, tops[i], tops[j], shade(color, axis));
-        addTriangle(p, bottomCentre, bottoms[j], bottoms[i], shade(color, -axis));
+        if (topShows) addTriangle(p, topCentre, tops[i], tops[j], shade(color, axis));
+        if (bottomShows) addTriangle(p, bottomCentre, bottoms[j], bottoms[i], shade(color, -axis));
     }
     // The facing: a darker wedge on the top cap, pointing where the unit looks.
     glm::vec3 f = facing - axis * glm::dot(facing, axis);
