@@ -86,6 +86,8 @@ std::unique_ptr<GameWindow> GameWindow::open(const WindowOptions& options, std::
         error = std::string("cannot make the scene texture: ") + SDL_GetError();
         return nullptr;
     }
+    // Every scene pixel is opaque: a plain copy, not a blend, puts it under the UI.
+    SDL_SetTextureBlendMode(w->sceneTexture_, SDL_BLENDMODE_NONE);
     w->raster_.resize(options.width, options.height);
     w->painter_ = std::make_unique<Painter>(w->renderer_, options.fontFile.empty() ? SPY_FONT_FILE : options.fontFile);
     Screen::setSize(options.width, options.height);
@@ -157,7 +159,27 @@ void GameWindow::draw() {
         if (const auto cameras = Camera::allCameras(); !cameras.empty()) camera = cameras.front();
     raster_.clear(camera ? camera->backgroundColor : Color{0.08f, 0.09f, 0.12f, 1.0f});
     scene_.draw(raster_, camera);
-    SDL_UpdateTexture(sceneTexture_, nullptr, raster_.pixels().data(), raster_.width() * 4);
+    if (surface_ && surface_->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        // Offscreen the frame is our own surface: the scene goes straight into it, under the UI
+        // drawn next, once what the renderer still holds from before has been drawn.
+        SDL_RenderFlush(renderer_);
+        if (SDL_LockSurface(surface_) == 0) {
+            raster_.finish(static_cast<uint32_t*>(surface_->pixels), surface_->pitch / 4);
+            SDL_UnlockSurface(surface_);
+            ui_.draw(*painter_);
+            return;
+        }
+    }
+    // Into the texture's own memory when it lends it, else through a copy.
+    void* rows = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(sceneTexture_, nullptr, &rows, &pitch) == 0) {
+        raster_.finish(static_cast<uint32_t*>(rows), pitch / 4);
+        SDL_UnlockTexture(sceneTexture_);
+    } else {
+        raster_.finish();
+        SDL_UpdateTexture(sceneTexture_, nullptr, raster_.pixels().data(), raster_.width() * 4);
+    }
     SDL_RenderCopy(renderer_, sceneTexture_, nullptr, nullptr);
     ui_.draw(*painter_);
 }

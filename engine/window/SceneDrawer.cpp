@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <variant>
 
@@ -75,26 +76,48 @@ Color SceneDrawer::solidColor(const Object& object) {
     return layerColor(object.layer());
 }
 
+SceneDrawer::Vertex SceneDrawer::vertex(const Projection& p, glm::vec3 world) {
+    Vertex v;
+    v.world = world;
+    v.view = p.toView(world);
+    v.front = v.view.z >= p.nearPlane();
+    if (v.front) v.screen = p.toScreen(v.view);
+    return v;
+}
+
 void SceneDrawer::addTriangle(const Projection& p, glm::vec3 a, glm::vec3 b, glm::vec3 c, Color color) {
     if (!(color.a > 0.0f)) return;
-    // Clip against the near plane in view space: up to four corners remain.
-    const glm::vec3 in[3] = {p.toView(a), p.toView(b), p.toView(c)};
-    const float nearZ = p.nearPlane();
+    addTriangle(p, vertex(p, a), vertex(p, b), vertex(p, c), color);
+}
+
+void SceneDrawer::addTriangle(const Projection& p, const Vertex& a, const Vertex& b, const Vertex& c, Color color) {
+    if (!(color.a > 0.0f)) return;
     glm::vec3 poly[4];
-    int n = 0;
-    for (int i = 0; i < 3; ++i) {
-        const glm::vec3& s0 = in[i];
-        const glm::vec3& s1 = in[(i + 1) % 3];
-        const bool inside0 = s0.z >= nearZ, inside1 = s1.z >= nearZ;
-        if (inside0) poly[n++] = s0;
-        if (inside0 != inside1) poly[n++] = s0 + (s1 - s0) * ((nearZ - s0.z) / (s1.z - s0.z));
-    }
-    if (n < 3) return;
     glm::vec3 screen[4];
-    for (int i = 0; i < n; ++i) {
-        screen[i] = p.toScreen(poly[i]);
-        if (!std::isfinite(screen[i].x) || !std::isfinite(screen[i].y) || !std::isfinite(screen[i].z)) return;
+    int n = 0;
+    if (a.front && b.front && c.front) {
+        // Wholly past the near plane, as nearly all are: the corners' own projections serve.
+        const Vertex* corners[3] = {&a, &b, &c};
+        for (const Vertex* v : corners) {
+            poly[n] = v->view;
+            screen[n++] = v->screen;
+        }
+    } else {
+        // Clip against the near plane in view space: up to four corners remain.
+        const glm::vec3 in[3] = {a.view, b.view, c.view};
+        const float nearZ = p.nearPlane();
+        for (int i = 0; i < 3; ++i) {
+            const glm::vec3& s0 = in[i];
+            const glm::vec3& s1 = in[(i + 1) % 3];
+            const bool inside0 = s0.z >= nearZ, inside1 = s1.z >= nearZ;
+            if (inside0) poly[n++] = s0;
+            if (inside0 != inside1) poly[n++] = s0 + (s1 - s0) * ((nearZ - s0.z) / (s1.z - s0.z));
+        }
+        if (n < 3) return;
+        for (int i = 0; i < n; ++i) screen[i] = p.toScreen(poly[i]);
     }
+    for (int i = 0; i < n; ++i)
+        if (!std::isfinite(screen[i].x) || !std::isfinite(screen[i].y) || !std::isfinite(screen[i].z)) return;
     const bool opaque = color.a >= 0.999f;
     for (int i = 1; i + 1 < n; ++i) {
         ++drawn_;
@@ -102,17 +125,23 @@ void SceneDrawer::addTriangle(const Projection& p, glm::vec3 a, glm::vec3 b, glm
             target_->fill(screen[0], screen[i], screen[i + 1], color, true);
         } else {
             const float depth = (poly[0].z + poly[i].z + poly[i + 1].z) / 3.0f;
-            translucent_.push_back({depth, translucent_.size(), {screen[0], screen[i], screen[i + 1]}, color});
+            // Far to near, then in the order given: one integer key, so the sort moves eight bytes.
+            uint32_t bits;
+            const float positive = depth + 0.0f;  // -0 as +0, as the depths compare
+            std::memcpy(&bits, &positive, sizeof bits);
+            const uint32_t ascending = (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
+            drawOrder_.push_back((static_cast<uint64_t>(~ascending) << 32) | static_cast<uint32_t>(translucent_.size()));
+            translucent_.push_back({{screen[0], screen[i], screen[i + 1]}, color});
         }
     }
 }
 
-void SceneDrawer::addQuad(const Projection& p, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, Color color,
-                          bool cullBack, glm::vec3 inside) {
-    const glm::vec3 normal = glm::cross(b - a, c - a);
+void SceneDrawer::addQuad(const Projection& p, const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d,
+                          Color color, bool cullBack, glm::vec3 inside) {
+    const glm::vec3 normal = glm::cross(b.world - a.world, c.world - a.world);
     const float length = glm::length(normal);
     if (!(length > 0.0f)) return;
-    const glm::vec3 centre = (a + b + c + d) * 0.25f;
+    const glm::vec3 centre = (a.world + b.world + c.world + d.world) * 0.25f;
     glm::vec3 n = normal / length;
     if (glm::dot(n, centre - inside) < 0.0f) n = -n;
     if (cullBack && glm::dot(n, p.towardCamera(centre)) < 0.0f) return;
@@ -123,7 +152,25 @@ void SceneDrawer::addQuad(const Projection& p, glm::vec3 a, glm::vec3 b, glm::ve
 
 void SceneDrawer::addBox(const Projection& p, glm::vec3 center, const glm::mat3& axes, glm::vec3 half, Color color) {
     const glm::vec3 x = axes[0] * half.x, y = axes[1] * half.y, z = axes[2] * half.z;
-    auto corner = [&](float sx, float sy, float sz) { return center + sx * x + sy * y + sz * z; };
+    // The eight corners, each projected once for the three faces it shares; bit 0 is +x, 1 +y, 2 +z.
+    std::array<Vertex, 8> k;
+    for (int i = 0; i < 8; ++i) {
+        const float sx = (i & 1) ? 1.0f : -1.0f, sy = (i & 2) ? 1.0f : -1.0f, sz = (i & 4) ? 1.0f : -1.0f;
+        k[static_cast<size_t>(i)] = vertex(p, center + sx * x + sy * y + sz * z);
+    }
+    // A box wholly to one side of the target draws nothing: skip its faces.
+    const float w = static_cast<float>(target_->width()), h = static_cast<float>(target_->height());
+    bool left = true, right = true, above = true, below = true;
+    for (const Vertex& v : k) {
+        left = left && v.front && v.screen.x < 0.0f;
+        right = right && v.front && v.screen.x > w;
+        above = above && v.front && v.screen.y < 0.0f;
+        below = below && v.front && v.screen.y > h;
+    }
+    if (left || right || above || below) return;
+    const auto corner = [&](int sx, int sy, int sz) -> const Vertex& {
+        return k[static_cast<size_t>((sx > 0 ? 1 : 0) | (sy > 0 ? 2 : 0) | (sz > 0 ? 4 : 0))];
+    };
     const bool opaque = color.a >= 0.999f;
     // Each face wound so its normal points out of the box.
     addQuad(p, corner(-1, -1, 1), corner(-1, 1, 1), corner(1, 1, 1), corner(1, -1, 1), color, opaque, center);
@@ -151,11 +198,21 @@ void SceneDrawer::addCapsule(const Projection& p, glm::vec3 a, glm::vec3 b, floa
         const float angle = 6.2831853f * static_cast<float>(i) / kSides;
         rim[i] = (std::cos(angle) * u + std::sin(angle) * v) * radius;
     }
-    for (int i = 0; i < kSides; ++i) {
-        const glm::vec3 r0 = rim[i], r1 = rim[(i + 1) % kSides];
-        addQuad(p, bottom + r1, top + r1, top + r0, bottom + r0, color, true, (a + b) * 0.5f);
-        addTriangle(p, top, top + r0, top + r1, shade(color, axis));
-        addTriangle(p, bottom, bottom + r1, bottom + r0, shade(color, -axis));
+    std::array<Vertex, kSides> tops, bottoms;
+    for (size_t i = 0; i < kSides; ++i) {
+        tops[i] = vertex(p, top + rim[i]);
+        bottoms[i] = vertex(p, bottom + rim[i]);
+    }
+    const Vertex topCentre = vertex(p, top), bottomCentre = vertex(p, bottom);
+    // An opaque cap facing away is hidden behind the rest of the capsule.
+    const bool opaque = color.a >= 0.999f;
+    const bool topShows = !opaque || glm::dot(axis, p.towardCamera(top)) >= 0.0f;
+    const bool bottomShows = !opaque || glm::dot(-axis, p.towardCamera(bottom)) >= 0.0f;
+    for (size_t i = 0; i < kSides; ++i) {
+        const size_t j = (i + 1) % kSides;
+        addQuad(p, bottoms[j], tops[j], tops[i], bottoms[i], color, true, (a + b) * 0.5f);
+        if (topShows) addTriangle(p, topCentre, tops[i], tops[j], shade(color, axis));
+        if (bottomShows) addTriangle(p, bottomCentre, bottoms[j], bottoms[i], shade(color, -axis));
     }
     // The facing: a darker wedge on the top cap, pointing where the unit looks.
     glm::vec3 f = facing - axis * glm::dot(facing, axis);
@@ -196,10 +253,14 @@ void SceneDrawer::addMeshes(const Projection& p) {
         Color color{0.9f, 0.9f, 0.9f, 1.0f};
         if (const Material* m = renderer->sharedMaterial().get())
             if (auto c = materialColor(*m)) color = *c;
+        if (!(color.a > 0.0f)) continue;
         const glm::mat4& toWorld = renderer->transform().localToWorldMatrix();
+        // Each vertex projected once, however many triangles share it (a fan shares all of them).
+        meshVertices_.clear();
+        for (const glm::vec3& v : vertices) meshVertices_.push_back(vertex(p, glm::vec3(toWorld * glm::vec4(v, 1.0f))));
         for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-            const auto world = [&](int32_t index) { return glm::vec3(toWorld * glm::vec4(vertices[index], 1.0f)); };
-            addTriangle(p, world(indices[i]), world(indices[i + 1]), world(indices[i + 2]), color);
+            const auto at = [&](int32_t index) -> const Vertex& { return meshVertices_[static_cast<size_t>(index)]; };
+            addTriangle(p, at(indices[i]), at(indices[i + 1]), at(indices[i + 2]), color);
         }
     }
 }
@@ -226,6 +287,7 @@ void SceneDrawer::draw(Rasterizer& target, const Camera* camera) {
     target_ = &target;
     const Projection p(*camera, target.width(), target.height());
     translucent_.clear();
+    drawOrder_.clear();
     for (Collider* collider : findObjectsOfType<Collider>()) {
         if (!collider->isActiveAndEnabled() || collider->isTrigger()) continue;
         const Color color = solidColor(collider->object());
@@ -246,11 +308,11 @@ void SceneDrawer::draw(Rasterizer& target, const Camera* camera) {
     }
     addMeshes(p);
     addParticles(p);
-    // Far to near; equal depths keep their order. (std::stable_sort's buffer upsets ASan here.)
-    std::sort(translucent_.begin(), translucent_.end(), [](const Triangle& a, const Triangle& b) {
-        return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
-    });
-    for (const Triangle& t : translucent_) target.fill(t.v[0], t.v[1], t.v[2], t.color, false);
+    std::sort(drawOrder_.begin(), drawOrder_.end());
+    for (const uint64_t key : drawOrder_) {
+        const Triangle& t = translucent_[static_cast<uint32_t>(key)];
+        target.fill(t.v[0], t.v[1], t.v[2], t.color, false);
+    }
     target_ = nullptr;
 }
 
