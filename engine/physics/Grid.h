@@ -62,8 +62,6 @@ public:
     CellSpan cell(int x, int y, int z) const { return span(index(x, y, z)); }
     size_t cellCount() const { return slots_.size(); }
     CellSpan cellAt(int64_t index) const { return span(size_t(index)); }
-    // The first entry of the shared pool, for naming entries by offset during one query.
-    const CellEntry* entries() const { return pool_.data(); }
     size_t cellIndex(int x, int y, int z) const { return index(x, y, z); }
     void insert(const CellEntry& e, const CellRange& r);
     void erase(uint32_t tagged, const CellRange& r);

@@ -250,10 +250,13 @@ void Physics::raycastFan(glm::vec3 origin, std::span<const glm::vec3> directions
     for (size_t i = 0; i < directions.size(); ++i) {
         std::optional<RaycastHit>& hit = hits[i];
         const RayHit& h = p.fanHits_[i];
-        if (h.collider != kNoCollider)
-            p.buildHit(h, [&hit](const auto&... parts) { hit.emplace(parts...); });
-        else
+        if (h.collider == kNoCollider) {
             hit.reset();
+            continue;
+        }
+        // The store wrote these answers a whole fan ago: read as they lie.
+        const ColliderDesc& d = p.world_.desc(h.collider);
+        hit.emplace(h.point, h.normal, h.distance, p.colliderRef(h.collider), p.bodyRef(d.body), d.layer);
     }
 }
 
