@@ -66,7 +66,10 @@ int32_t biased(ColliderId id) { return int32_t(id ^ kOrderBias); }
 
 int PhysicsWorld::widestFanLanes() {
 #if SPY_WIDE_FANS
-    static const int width = __builtin_cpu_supports("avx512dq") ? 16 : __builtin_cpu_supports("avx2") ? 8 : 4;
+    static const int width = [] {
+        if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq")) return 16;
+        return __builtin_cpu_supports("avx2") ? 8 : 4;
+    }();
     return width;
 #else
     return 4;
