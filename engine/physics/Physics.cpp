@@ -5,6 +5,7 @@
 
 #include "engine/core/Loop.h"
 #include "engine/physics/Narrowphase.h"
+#include "engine/physics/RayWalk.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 
@@ -32,10 +33,6 @@ float volumeOf(const Shape& s, glm::vec3& centre) {
     }
     return 0.0f;
 }
-
-// A float the store's walk has only just written, read on its own: a wider read across two of the
-// walk's stores would wait for both to reach the cache instead of taking the value on its way.
-float fresh(const float& f) { return *static_cast<const volatile float*>(&f); }
 
 } // namespace
 
@@ -218,8 +215,8 @@ template <class Make>
 auto Physics::buildHit(const RayHit& h, Make&& make) const {
     // From the store's own record, which the walk just read: the collider itself stays untouched.
     const ColliderDesc& d = world_.desc(h.collider);
-    return make(glm::vec3(fresh(h.point.x), fresh(h.point.y), fresh(h.point.z)),
-                glm::vec3(fresh(h.normal.x), fresh(h.normal.y), fresh(h.normal.z)), fresh(h.distance),
+    // The walk has only just written these: read apart, as it wrote them.
+    return make(phys::readApart(h.point), phys::readApart(h.normal), phys::readApart(h.distance),
                 colliderRef(h.collider), bodyRef(d.body), d.layer);
 }
 
@@ -254,9 +251,7 @@ void Physics::raycastFan(glm::vec3 origin, std::span<const glm::vec3> directions
             hit.reset();
             continue;
         }
-        // The store wrote these answers a whole fan ago: read as they lie.
-        const ColliderDesc& d = p.world_.desc(h.collider);
-        hit.emplace(h.point, h.normal, h.distance, p.colliderRef(h.collider), p.bodyRef(d.body), d.layer);
+        p.buildHit(h, [&hit](const auto&... parts) { hit.emplace(parts...); });
     }
 }
 

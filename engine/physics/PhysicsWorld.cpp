@@ -37,7 +37,6 @@ void walkCells(const phys::Grid& g, const phys::Ray& r, float tMax, F&& visit) {
     }
 }
 
-
 // The span of t where the ray lies within [lo, hi]; false when it never does.
 [[gnu::always_inline]] inline bool rayBounds(const phys::Ray& r, const glm::vec3& lo, const glm::vec3& hi, float& tEnter, float& tExit) {
     float a = -kInfinity, b = kInfinity;

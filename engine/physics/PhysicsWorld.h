@@ -77,7 +77,7 @@ public:
     }
     // The closest hit of each ray from one origin into out (resized to match), the same answers as
     // raycastInto ray by ray; out[i].collider is kNoCollider where ray i hits nothing. Flat rays
-    // (a zero y) are walked four at a time.
+    // (a zero y) are walked side by side, fanLanes() at a time.
     void raycastFan(const glm::vec3& origin, std::span<const glm::vec3> directions, float maxDistance, LayerMask mask,
                     std::vector<RayHit>& out) const;
     // Rays per packet of the fan walk: the widest the processor runs (16, 8 or 4) unless set narrower.

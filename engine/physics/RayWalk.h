@@ -1,7 +1,7 @@
 #pragma once
 // The rules a closest-hit ray walk follows, shared by the one-ray walk and the fan walk so that both
 // give the same answers: what a query accepts, when the cell walk may stop, which hit wins a tie,
-// and how the hit on an unrotated box is put together.
+// and how a hit is put together (the fan does the same for boxes in its lanes).
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -14,12 +14,10 @@
 
 namespace eng::phys {
 
-// A vector read a component at a time. A caller's vector is often just written that way, and one
-// wider read of several such writes waits until they are all done.
-inline glm::vec3 readApart(const glm::vec3& v) {
-    const volatile float* c = &v.x;
-    return glm::vec3(c[0], c[1], c[2]);
-}
+// Values read a component at a time. What was just written a component at a time is read best
+// that way: one wider read of several such writes waits until they are all done.
+inline float readApart(const float& f) { return *static_cast<const volatile float*>(&f); }
+inline glm::vec3 readApart(const glm::vec3& v) { return glm::vec3(readApart(v.x), readApart(v.y), readApart(v.z)); }
 
 // Unit direction, or false for a direction too short to have one.
 // A direction already of unit length (to rounding) is kept as given, bit for bit.

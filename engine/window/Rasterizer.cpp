@@ -127,11 +127,12 @@ void Rasterizer::fill(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c
     rows(t.mid, t.bottom, t.lowerSlope, t.lowerFirst, t.lowerLast);
     const bool upper = t.upperFirst <= t.upperLast, lower = t.lowerFirst <= t.lowerLast;
     if (!upper && !lower) return;
-    const int first = upper ? t.upperFirst : t.lowerFirst;
-    const int last = lower ? t.lowerLast : t.upperLast;
+    t.first = upper ? t.upperFirst : t.lowerFirst;
+    t.last = lower ? t.lowerLast : t.upperLast;
     const auto index = static_cast<uint32_t>(queued_.size());
     queued_.push_back(t);
-    for (int band = first / kBandRows; band <= last / kBandRows; ++band) bands_[static_cast<size_t>(band)].push_back(index);
+    for (int band = t.first / kBandRows; band <= t.last / kBandRows; ++band)
+        bands_[static_cast<size_t>(band)].push_back(index);
 }
 
 void Rasterizer::finish() { finish(color_.data(), width_); }
@@ -148,9 +149,7 @@ void Rasterizer::finish(uint32_t* rows, int pitch) {
         std::fill(depth_.begin(), depth_.end(), -INFINITY);
         for (uint32_t index : bands_[band]) {
             const Queued& t = queued_[index];
-            const int first = t.upperFirst <= t.upperLast ? t.upperFirst : t.lowerFirst;
-            const int last = t.lowerFirst <= t.lowerLast ? t.lowerLast : t.upperLast;
-            drawRows(t, std::max(first, top), std::min(last, bottom), rows, pitch, top);
+            drawRows(t, std::max(t.first, top), std::min(t.last, bottom), rows, pitch, top);
         }
     }
 }
@@ -208,43 +207,43 @@ __attribute__((target_clones("avx2", "default"))) void Rasterizer::drawRows(cons
         _mm_store_ps(firstKeys, kStart);
         const int rowsHere = std::min(4, last - y4 + 1);
         for (int r = 0; r < rowsHere; ++r) {
-        const int y = y4 + r;
-        const int x0 = starts[r], x1 = ends[r];
-        uint32_t* colors = rows + static_cast<ptrdiff_t>(y) * pitch;
-        float* depths = band + static_cast<ptrdiff_t>(y - bandTop) * width;
-        const __m128 kStart4 = _mm_set1_ps(firstKeys[r]);
-        const auto keys = [&](int x) {
-            const __m128 offset = _mm_add_ps(_mm_set1_ps(static_cast<float>(x - x0)), laneSteps);
-            return _mm_add_ps(kStart4, _mm_mul_ps(paint.dx4, offset));
-        };
-        if (x1 - x0 < 8 && width >= 8) {
-            // Thin triangles (a cone's fan) have rows of a few pixels, or none: eight masked lanes
-            // cover them with no branch on the span's length.
-            const int at = std::clamp(x0, 0, width - 8);
-            // Lane columns counted from the span's start: the mask and the keys come from the same.
-            const __m128i count = _mm_set1_epi32(x1 - x0 + 1);
-            const __m128i before = _mm_set1_epi32(-1);
-            const __m128i fromA = _mm_add_epi32(_mm_set1_epi32(at - x0), _mm_setr_epi32(0, 1, 2, 3));
-            const __m128i fromB = _mm_add_epi32(fromA, _mm_set1_epi32(4));
-            const auto inside = [&](__m128i from) {
-                return _mm_and_si128(_mm_cmpgt_epi32(from, before), _mm_cmplt_epi32(from, count));
+            const int y = y4 + r;
+            const int x0 = starts[r], x1 = ends[r];
+            uint32_t* colors = rows + static_cast<ptrdiff_t>(y) * pitch;
+            float* depths = band + static_cast<ptrdiff_t>(y - bandTop) * width;
+            const __m128 kStart4 = _mm_set1_ps(firstKeys[r]);
+            const auto keys = [&](int x) {
+                const __m128 offset = _mm_add_ps(_mm_set1_ps(static_cast<float>(x - x0)), laneSteps);
+                return _mm_add_ps(kStart4, _mm_mul_ps(paint.dx4, offset));
             };
-            const auto keysFrom = [&](__m128i from) { return _mm_add_ps(kStart4, _mm_mul_ps(paint.dx4, _mm_cvtepi32_ps(from))); };
-            paint.four(colors + at, depths + at, keysFrom(fromA), inside(fromA));
-            // Rows widen or narrow gradually along a triangle, so this branch is mostly foreseen.
-            if (x1 >= at + 4) paint.four(colors + at + 4, depths + at + 4, keysFrom(fromB), inside(fromB));
-            written += static_cast<size_t>(std::max(0, x1 - x0 + 1));
-            continue;
-        }
-        if (x0 > x1) continue;
-        int x = x0;
-        for (; x + 3 <= x1; x += 4) paint.four(colors + x, depths + x, keys(x), all);
-        if (x <= x1) {
-            // The last one to three pixels: a masked group, moved left at the row's end.
-            const int at = std::min(x, width - 4);
-            paint.four(colors + at, depths + at, keys(at), laneMask(at, x, x1));
-        }
-        written += static_cast<size_t>(x1 - x0 + 1);
+            if (x1 - x0 < 8 && width >= 8) {
+                // Thin triangles (a cone's fan) have rows of a few pixels, or none: eight masked lanes
+                // cover them with no branch on the span's length.
+                const int at = std::clamp(x0, 0, width - 8);
+                // Lane columns counted from the span's start: the mask and the keys come from the same.
+                const __m128i count = _mm_set1_epi32(x1 - x0 + 1);
+                const __m128i before = _mm_set1_epi32(-1);
+                const __m128i fromA = _mm_add_epi32(_mm_set1_epi32(at - x0), _mm_setr_epi32(0, 1, 2, 3));
+                const __m128i fromB = _mm_add_epi32(fromA, _mm_set1_epi32(4));
+                const auto inside = [&](__m128i from) {
+                    return _mm_and_si128(_mm_cmpgt_epi32(from, before), _mm_cmplt_epi32(from, count));
+                };
+                const auto keysFrom = [&](__m128i from) { return _mm_add_ps(kStart4, _mm_mul_ps(paint.dx4, _mm_cvtepi32_ps(from))); };
+                paint.four(colors + at, depths + at, keysFrom(fromA), inside(fromA));
+                // Rows widen or narrow gradually along a triangle, so this branch is mostly foreseen.
+                if (x1 >= at + 4) paint.four(colors + at + 4, depths + at + 4, keysFrom(fromB), inside(fromB));
+                written += static_cast<size_t>(std::max(0, x1 - x0 + 1));
+                continue;
+            }
+            if (x0 > x1) continue;
+            int x = x0;
+            for (; x + 3 <= x1; x += 4) paint.four(colors + x, depths + x, keys(x), all);
+            if (x <= x1) {
+                // The last one to three pixels: a masked group, moved left at the row's end.
+                const int at = std::min(x, width - 4);
+                paint.four(colors + at, depths + at, keys(at), laneMask(at, x, x1));
+            }
+            written += static_cast<size_t>(x1 - x0 + 1);
         }
     }
     written_ += written;

@@ -38,6 +38,7 @@ private:
         glm::vec2 top, mid, bottom;
         float longSlope, upperSlope, lowerSlope;
         int upperFirst, upperLast, lowerFirst, lowerLast;  // pixel rows of each half
+        int first, last;                                    // of the whole
         float k0, dx, dy;                                   // the depth key's plane
         uint32_t color;
         uint32_t alpha;

@@ -86,7 +86,6 @@ SceneDrawer::Vertex SceneDrawer::vertex(const Projection& p, glm::vec3 world) {
 }
 
 void SceneDrawer::addTriangle(const Projection& p, glm::vec3 a, glm::vec3 b, glm::vec3 c, Color color) {
-    if (!(color.a > 0.0f)) return;
     addTriangle(p, vertex(p, a), vertex(p, b), vertex(p, c), color);
 }
 

@@ -18,24 +18,26 @@ std::optional<ConeHit> ConeCaster::Ray(const glm::vec3& origin, const glm::vec3&
     // The store itself: the same query rules without building handles for every hit.
     const std::optional<eng::RayHit> hit = physics->world().raycast(origin, direction, maxDistance, mask);
     if (!hit) return std::nullopt;
-    eng::Collider* collider = physics->collider(hit->collider);
-    return ConeHit{hit->point, hit->normal, hit->distance, collider ? &collider->object() : nullptr};
+    return HitOf(*hit);
 }
 
 void ConeCaster::Fan(const glm::vec3& origin, std::span<const glm::vec3> directions, float maxDistance,
-                     eng::LayerMask mask, std::vector<std::optional<ConeHit>>& hits) const {
+                     eng::LayerMask mask, std::vector<std::optional<ConeHit>>& hits,
+                     std::vector<eng::RayHit>& storeHits) const {
     for (const glm::vec3& d : directions) Count(origin, d, maxDistance, mask, false);
-    physics->world().raycastFan(origin, directions, maxDistance, mask, fanHits);
+    physics->world().raycastFan(origin, directions, maxDistance, mask, storeHits);
     hits.resize(directions.size());
     for (size_t i = 0; i < directions.size(); ++i) {
-        const eng::RayHit& hit = fanHits[i];
-        if (hit.collider == eng::kNoCollider) {
+        if (storeHits[i].collider == eng::kNoCollider)
             hits[i].reset();
-            continue;
-        }
-        eng::Collider* collider = physics->collider(hit.collider);
-        hits[i].emplace(ConeHit{hit.point, hit.normal, hit.distance, collider ? &collider->object() : nullptr});
+        else
+            hits[i].emplace(HitOf(storeHits[i]));
     }
+}
+
+ConeHit ConeCaster::HitOf(const eng::RayHit& hit) const {
+    eng::Collider* collider = physics->collider(hit.collider);
+    return ConeHit{hit.point, hit.normal, hit.distance, collider ? &collider->object() : nullptr};
 }
 
 std::optional<ConeHit> ConeCaster::Ray2D(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
@@ -55,8 +57,8 @@ std::optional<ConeHit> ConeRaycast(const glm::vec3& origin, const glm::vec3& dir
 }
 
 void ConeFan(const glm::vec3& origin, std::span<const glm::vec3> directions, float maxDistance, eng::LayerMask mask,
-             std::vector<std::optional<ConeHit>>& hits) {
-    ConeCaster().Fan(origin, directions, maxDistance, mask, hits);
+             std::vector<std::optional<ConeHit>>& hits, std::vector<eng::RayHit>& storeHits) {
+    ConeCaster().Fan(origin, directions, maxDistance, mask, hits, storeHits);
 }
 
 std::optional<ConeHit> ConeRaycast2D(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,

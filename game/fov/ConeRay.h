@@ -51,17 +51,17 @@ public:
     std::optional<ConeHit> Ray2D(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                                  eng::LayerMask mask) const;
     // The closest hit of each 3D ray from one origin, as Ray gives them one by one; the store is
-    // brought in step once for all of them.
+    // brought in step once for all of them. storeHits is the caller's, kept from fan to fan.
     void Fan(const glm::vec3& origin, std::span<const glm::vec3> directions, float maxDistance, eng::LayerMask mask,
-             std::vector<std::optional<ConeHit>>& hits) const;
+             std::vector<std::optional<ConeHit>>& hits, std::vector<eng::RayHit>& storeHits) const;
 
 private:
     void Count(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, eng::LayerMask mask,
                bool flat) const;
+    ConeHit HitOf(const eng::RayHit& hit) const;
 
     eng::Physics* physics;
     ConeRayStats* stats;
-    mutable std::vector<eng::RayHit> fanHits;  // reused from fan to fan
 };
 
 // Closest hit of a 3D ray (direction normalised here; a zero direction hits nothing).
@@ -69,7 +69,7 @@ std::optional<ConeHit> ConeRaycast(const glm::vec3& origin, const glm::vec3& dir
                                    eng::LayerMask mask);
 // The closest hit of each 3D ray from one origin, as ConeRaycast gives them one by one.
 void ConeFan(const glm::vec3& origin, std::span<const glm::vec3> directions, float maxDistance, eng::LayerMask mask,
-             std::vector<std::optional<ConeHit>>& hits);
+             std::vector<std::optional<ConeHit>>& hits, std::vector<eng::RayHit>& storeHits);
 // Closest hit of a ray in the x-y plane against the 2D colliders; the point has depth 0 and the
 // distance counts x and y only.
 std::optional<ConeHit> ConeRaycast2D(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,

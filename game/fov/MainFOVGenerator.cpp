@@ -81,7 +81,7 @@ std::optional<ConeHit> MainFOVGenerator::Cast(const glm::vec3& origin, const glm
 void MainFOVGenerator::CastFan(std::span<const glm::vec3> directions, float maxDistance, eng::LayerMask mask,
                                std::vector<std::optional<ConeHit>>& hits) const {
     if (caster)
-        caster->Fan(viewOrigin, directions, maxDistance, mask, hits);
+        caster->Fan(viewOrigin, directions, maxDistance, mask, hits, fanStoreHits);
     else
         MainFOVGeneratorBase::CastFan(directions, maxDistance, mask, hits);
 }

@@ -42,6 +42,7 @@ private:
 
     glm::vec3 fanForward{0.0f, 0.0f, 1.0f};
     glm::quat fanRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable std::vector<eng::RayHit> fanStoreHits;  // the store's answers for the main rays, kept from frame to frame
 };
 
 } // namespace game

@@ -48,7 +48,7 @@ void ObjectDetector::GenerateOwnRaycasts() {
         vertexDistances.push_back(glm::length(toVertex));
         reach = std::max(reach, vertexDistances.back());
     }
-    ConeFan(origin, vertexDirections, reach, unionMask, vertexHits);
+    ConeFan(origin, vertexDirections, reach, unionMask, vertexHits, vertexStoreHits);
     for (int i = first; i <= last; ++i) {
         const size_t k = static_cast<size_t>(i - first);
         const std::optional<ConeHit>& hit = vertexHits[k];

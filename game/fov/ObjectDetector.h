@@ -30,6 +30,7 @@ private:
     std::vector<glm::vec3> vertexDirections;
     std::vector<float> vertexDistances;
     std::vector<std::optional<ConeHit>> vertexHits;
+    std::vector<eng::RayHit> vertexStoreHits;
 };
 
 } // namespace game
